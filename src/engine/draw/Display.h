@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/draw/Image.h"
+
+namespace hangars {
+
+class Canvas;
+class Fonts;
+class Pictures;
+struct InputEvent;
+
+struct DisplayOptions {
+    std::string title;
+    // 0 picks a portrait size that fits the desktop.
+    int width = 0;
+    int height = 0;
+    // Draws without a window or a desktop, at exactly the size given.
+    bool isOffscreen = false;
+    bool waitsForVerticalSync = true;
+};
+
+// The window, or an offscreen stand-in for it, with the canvas inside it and the events that come from it.
+// The canvas is as large as fits while staying between the design screen's shape and that of the tallest
+// phones; the rest of the window is filled with bars. Owned by the engine, which also runs without one.
+class Display {
+public:
+    // Throws std::runtime_error, with one clear line, when there is nothing to draw on.
+    explicit Display(const DisplayOptions& options);
+    ~Display();
+
+    // The canvas's size in pixels, as of the last PollEvents.
+    Vec2 Size() const;
+    // Dots per inch, or 0 when unknown.
+    float Dpi() const;
+    // False while minimised or hidden: the game goes on, but there is no point in drawing it.
+    bool IsVisible() const;
+
+    // What has happened since the last call. Pointer positions are in canvas pixels.
+    std::vector<InputEvent> PollEvents();
+
+    // Clears the canvas and rasterises what has been preloaded. Pass the same two on every call.
+    Canvas& BeginFrame(Pictures& pictures, Fonts& fonts);
+    // The frame drawn so far, without the bars. Call it before Present.
+    Image ReadPixels();
+    void Present();
+
+    // Turns typing on; an input method shows its candidates next to the field, given in canvas pixels.
+    void StartTextInput(const Rect& field);
+    void StopTextInput();
+    std::string Clipboard() const;
+    void SetClipboard(const std::string& text);
+
+    void SetIcon(const Image& icon);
+    void KeepScreenAwake(bool isAwake);
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace hangars

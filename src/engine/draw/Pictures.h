@@ -1,0 +1,84 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/draw/Image.h"
+
+namespace hangars {
+
+// One named piece of art, independent of any resolution. It stays at its address for as long as the Pictures
+// that owns it.
+struct Picture {
+    std::string name;
+    // In picture units: the SVG's width and height, or the image's pixels.
+    Vec2 size{0, 0};
+    // The margins that keep their size when the rest is stretched: data-border="x y" on the <svg> element.
+    Vec2 border{0, 0};
+
+    // One of these two is the art.
+    std::string svg;
+    Image image;
+
+    // Counts replacements of the art, so that a canvas knows when its textures are out of date.
+    int revision = 0;
+};
+
+// All art by name: the file <art folder>/<name>.svg unless code has supplied something under that name.
+// Owned by the engine. Needs no display and touches no file until a picture is asked for.
+class Pictures {
+public:
+    using Painter = std::function<std::string()>;
+    using ErrorHandler = std::function<void(const std::string& message)>;
+
+    // A wish to have a picture's texture ready. The scale is in design units per picture unit.
+    struct Preloaded {
+        const Picture* picture = nullptr;
+        float scale = 1;
+    };
+
+    Pictures(std::string artFolder, ErrorHandler onError);
+
+    // Each of these replaces whatever had the name. A painter returns SVG text and runs on first use.
+    void AddSvg(const std::string& name, std::string svg);
+    void AddPainter(const std::string& name, Painter painter);
+    const Picture& AddImage(const std::string& name, Image image);
+
+    // Null for an empty name, and for a missing or unreadable picture, which is reported once.
+    const Picture* Find(std::string_view name);
+    // Like Find, but reports nothing.
+    bool Has(std::string_view name);
+
+    // Has the picture rasterised before the next frame is drawn. From then on it is drawn from the nearest
+    // preloaded scale and never rasterised in mid-play, so art that zooms is preloaded at both ends.
+    void Preload(std::string_view name, float scale = 1);
+    // Forgets the preloads and has the canvas free every texture. Call it before building the next scene.
+    void Release();
+
+    // For the canvas.
+    const std::vector<Preloaded>& Preloads() const { return preloads_; }
+    int ReleaseCount() const { return releaseCount_; }
+
+private:
+    struct Entry {
+        Picture picture;
+        Painter painter;
+        bool isLoaded = false;
+        bool isReported = false;
+    };
+
+    Entry& Reset(const std::string& name);
+    Entry& Load(std::string_view name);
+
+    std::string artFolder_;
+    ErrorHandler onError_;
+    std::map<std::string, Entry, std::less<>> entries_;
+    std::vector<Preloaded> preloads_;
+    int releaseCount_ = 0;
+};
+
+}  // namespace hangars
