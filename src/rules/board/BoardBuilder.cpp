@@ -1,0 +1,133 @@
+#include "rules/board/BoardBuilder.h"
+
+#include <algorithm>
+#include <cassert>
+#include <utility>
+
+namespace hangars::rules {
+namespace {
+
+constexpr int kQuarterTurn = 90;
+constexpr int kFullTurn = 360;
+
+BoardBuilder::Point TurnedClockwise(BoardBuilder::Point point, int quarters) {
+    for (int i = 0; i < quarters; ++i) point = {point.y, -point.x};
+    return point;
+}
+
+std::vector<int> Expand(BoardBuilder::Lands runs) {
+    std::vector<int> lands;
+    for (const BoardBuilder::Run& run : runs) {
+        const int step = run.last < run.first ? -1 : 1;
+        for (int land = run.first; land != run.last + step; land += step) lands.push_back(land);
+    }
+    return lands;
+}
+
+}  // namespace
+
+BoardBuilder::BoardBuilder(int number, float unit) : unit_(unit) { board_.number = number; }
+
+void BoardBuilder::Add(Point point) {
+    board_.lands.emplace_back(point.x * unit_, point.y * unit_);
+    board_.headings.push_back({});
+}
+
+void BoardBuilder::Add(Points points) {
+    for (const Point& point : points) Add(point);
+}
+
+void BoardBuilder::AddRow(float y, Offsets xs) {
+    for (const float x : xs) Add(Point{x, y});
+}
+
+void BoardBuilder::AddColumn(float x, Offsets ys) {
+    for (const float y : ys) Add(Point{x, y});
+}
+
+void BoardBuilder::AddAllRound(Points points) {
+    for (int quarter = 0; quarter < kColourCount; ++quarter) {
+        for (const Point& point : points) Add(TurnedClockwise(point, quarter));
+    }
+}
+
+void BoardBuilder::AddBase(Point takeOff, std::array<float, 2> columns, std::array<float, 2> rows) {
+    Add(takeOff);
+    for (const float y : rows) AddRow(y, {columns[0], columns[1]});
+}
+
+void BoardBuilder::AddBasesAllRound(Point takeOff, Point parking, Point oppositeParking) {
+    for (int quarter = 0; quarter < kColourCount; ++quarter) {
+        const Point a = TurnedClockwise(parking, quarter);
+        const Point b = TurnedClockwise(oppositeParking, quarter);
+        AddBase(TurnedClockwise(takeOff, quarter), {std::min(a.x, b.x), std::max(a.x, b.x)},
+                {std::max(a.y, b.y), std::min(a.y, b.y)});
+    }
+}
+
+void BoardBuilder::AddCornerBases(std::array<Point, kColourCount> takeOffs) {
+    AddBase(takeOffs[0], {-283, -230}, {-242, -292});
+    AddBase(takeOffs[1], {-283, -230}, {292, 242});
+    AddBase(takeOffs[2], {230, 283}, {292, 242});
+    AddBase(takeOffs[3], {230, 283}, {-242, -292});
+}
+
+void BoardBuilder::Colour(Lands lands, MyColour colour) {
+    for (const int land : Expand(lands)) board_.lands.at(land).colour = colour;
+}
+
+void BoardBuilder::ColourInTurn(Lands lands, MyColour first) {
+    int turn = static_cast<int>(first);
+    for (const int land : Expand(lands)) board_.lands.at(land).colour = kColours[turn++ % kColourCount];
+}
+
+void BoardBuilder::Path(MyColour colour, Lands lands) {
+    const int row = static_cast<int>(colour);
+    std::vector<int>& path = board_.paths.at(row);
+    path = Expand(lands);
+    path.insert(path.begin(), board_.BoardLandCount() + row * kBaseBlockSize);
+}
+
+void BoardBuilder::Fly(MyColour colour, int from, int to, Lands crashLands) {
+    board_.flights.push_back({colour, from, to, Expand(crashLands)});
+}
+
+void BoardBuilder::Bomb(int land, Lands killLands) { board_.dangerZone = {land, Expand(killLands)}; }
+
+void BoardBuilder::SetHeading(MyColour colour, int land, int heading) {
+    board_.headings.at(land).at(static_cast<int>(colour)) = heading;
+}
+
+void BoardBuilder::Face(Facings facings) {
+    for (const MyColour colour : kColours) Face(colour, facings);
+}
+
+void BoardBuilder::Face(MyColour colour, Facings facings) {
+    for (const Facing& facing : facings) {
+        for (const int land : Expand(facing.lands)) SetHeading(colour, land, facing.heading);
+    }
+}
+
+void BoardBuilder::FaceAllRound(Facings facings) { SetHeadingsAllRound(facings, /*ownPathOnly=*/false); }
+
+void BoardBuilder::FaceOwnAllRound(Facings facings) { SetHeadingsAllRound(facings, /*ownPathOnly=*/true); }
+
+void BoardBuilder::SetHeadingsAllRound(Facings facings, bool ownPathOnly) {
+    for (const Facing& facing : facings) {
+        for (const int redLand : Expand(facing.lands)) {
+            const int position = board_.PathPosition(MyColour::RED, redLand);
+            assert(position >= 0);
+            for (int quarter = 0; quarter < kColourCount; ++quarter) {
+                const int land = board_.paths[quarter].at(position);
+                const int heading = (facing.heading - quarter * kQuarterTurn + kFullTurn) % kFullTurn;
+                for (const MyColour colour : kColours) {
+                    if (!ownPathOnly || colour == kColours[quarter]) SetHeading(colour, land, heading);
+                }
+            }
+        }
+    }
+}
+
+Board BoardBuilder::Build() { return std::move(board_); }
+
+}  // namespace hangars::rules
