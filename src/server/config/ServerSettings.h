@@ -1,0 +1,165 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "rules/Rewards.h"
+#include "server/Clock.h"
+
+namespace hangars::server {
+
+struct NetworkSettings {
+    std::string listen = "127.0.0.1";
+    // The name under which players reach this machine. Empty: worked out from `listen`.
+    std::string publicHost;
+    // 0 lets the system choose a free port.
+    int port = 9933;
+    int httpPort = 8080;
+    // Logged in or not.
+    int maxConnections = 2000;
+    // A connection that sends more than this, beyond one burst, is flooding and is closed.
+    int messagesPerSecond = 30;
+    int messageBurst = 200;
+};
+
+struct LoginSettings {
+    int userLimit = 1000;
+    bool maintenance = false;
+    std::vector<std::string> bannedIds;
+    // Shown to every player after logging in; empty for none.
+    std::string notice;
+    // What the game sends as its password. An account is protected by its installation token instead.
+    std::string sentinel = "blankcred0";
+};
+
+// The fixed room passwords that game and server must agree on. Players get them in client.toml.
+struct PasswordSettings {
+    std::string friendPrefix = "fr";
+    std::string playAgainPrefix = "pa";
+    std::string lobby = "lb";
+    std::string rejoin = "rj";
+    std::string wheel = "lw";
+};
+
+// One entry of the room list: a stake, and the balance it takes to sit down.
+struct RoomGroupSettings {
+    int id = 0;
+    std::string serverName;
+    std::string english;
+    std::string simplifiedChinese;
+    std::string traditionalChinese;
+    int coinsRequired = 0;
+    int coinsBase = 0;
+    bool isRatioZone = false;
+    bool showAds = true;
+
+    // The '#'-separated form in which the login reply offers the group.
+    std::string ToGroupString() const;
+};
+
+std::vector<RoomGroupSettings> DefaultRoomGroups();
+
+struct MatchSettings {
+    // Silence before the start closes the room.
+    Milliseconds startTimeout = 10 * kSecond;
+    // A present seat that stays silent for this long is helped.
+    Milliseconds silenceBeforeHelp = 15 * kSecond;
+    Milliseconds helpRepeat = 3 * kSecond;
+    // A seat that is away for this long loses.
+    Milliseconds awayLimit = 2 * kMinute;
+    // This many rolls in a row that the player did not make lose the match.
+    int idleRollLimit = 5;
+};
+
+struct AccountSettings {
+    int startingCoins = 5000;
+    int startingThrowItems = 3;
+};
+
+// The limits of the first two count the last 24 hours, since the server does not know a device's midnight.
+struct FreeCoinSettings {
+    int dailyAward = 1000;
+    int dailyAwardLimit = 2;
+    int bankruptHelp = 1000;
+    int bankruptHelpLimit = 4;
+    int bankruptBelow = rules::kBankruptBelowCoins;
+    int likeReward = 1000;
+    std::array<int, rules::kDailyRewards.size()> dailyRewards = rules::kDailyRewards;
+};
+
+struct TreasureBoxSettings {
+    int leastCoins = 100;
+    int mostCoins = 500;
+    Milliseconds period = rules::kTreasureBoxPeriodSeconds * kSecond;
+    Milliseconds expiry = rules::kTreasureBoxExpirySeconds * kSecond;
+};
+
+struct WheelPrize {
+    int coins = 0;
+    // The prize's chance is its share of all the weights.
+    int weight = 1;
+};
+
+struct WheelSettings {
+    int spinsPerDay = rules::kWheelSpinsPerDay;
+    // In the order of the slices.
+    std::vector<WheelPrize> prizes = {{100, 24}, {500, 10}, {200, 20}, {1000, 5},
+                                      {50, 22},  {2000, 3}, {300, 15}, {5000, 1}};
+};
+
+struct NewsText {
+    std::string title;
+    std::string content;
+};
+
+// The reply to the game's update and news check.
+struct InfoSettings {
+    // A game older than the first is offered the update; one older than the second must take it.
+    int latestVersion = 25;
+    int requiredVersion = 25;
+    std::string updateUrl;
+    // Empty for no news. A new id shows the news again at once, the same id after the interval.
+    std::string newsId;
+    int newsIntervalDays = 7;
+    // A language without a text gets the English one.
+    NewsText english;
+    NewsText simplifiedChinese;
+    NewsText traditionalChinese;
+};
+
+struct WebSettings {
+    // Sells coin packs for no money. Unset: on only while the server listens on loopback.
+    std::optional<bool> testStore;
+    // "user:password" that purchase verifications must present. Empty: the one made at the first start.
+    std::string verificationCredential;
+    int maxPhotoBytes = 256 * 1024;
+    int rankingLength = 50;
+};
+
+// Everything an operator can set, with the defaults. Whoever starts the server owns it, and it does not
+// change while the server runs.
+struct ServerSettings {
+    NetworkSettings network;
+    LoginSettings login;
+    PasswordSettings passwords;
+    std::vector<RoomGroupSettings> roomGroups = DefaultRoomGroups();
+    MatchSettings match;
+    AccountSettings accounts;
+    FreeCoinSettings freeCoins;
+    TreasureBoxSettings treasureBox;
+    WheelSettings wheel;
+    InfoSettings info;
+    WebSettings web;
+
+    // Null for a name that is not on offer, such as that of the friend rooms, which have no stake.
+    const RoomGroupSettings* FindRoomGroup(std::string_view serverName) const;
+    bool IsBanned(std::string_view id) const;
+    bool ListensOnLoopback() const;
+    bool HasTestStore() const { return web.testStore.value_or(ListensOnLoopback()); }
+};
+
+}  // namespace hangars::server
