@@ -1,0 +1,81 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "engine/Math.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+
+namespace hangars {
+
+class GameObject;
+
+// A piece of behaviour or appearance, owned by the scene object it was added to. Its constructor only sets
+// fields; everything else starts in the steps below, which the engine alone calls.
+class Component : public Object {
+public:
+    GameObject* gameObject = nullptr;
+
+    // Once, when the object first becomes active in the hierarchy.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    // Once, before the first Update. The object is not drawn until it has run.
+    virtual void Start() {}
+    // Every frame, also at time scale 0.
+    virtual void Update() {}
+    // Every fixed step of scaled time.
+    virtual void FixedUpdate() {}
+    virtual void OnDisable() {}
+    // Only for a component that has woken.
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*isPaused*/) {}
+    virtual void OnApplicationQuit() {}
+
+    // The pointer, for the components of the topmost object whose Collider2D it hits (see Pointer).
+    virtual void OnHover(bool /*isOver*/) {}
+    virtual void OnPress(bool /*isDown*/) {}
+    virtual void OnClick() {}
+    // These two go up the hierarchy until a component answers true. A drag that is taken is no click.
+    // The movement is in world units; wheel notches are positive away from the player.
+    virtual bool OnDrag(Vec2 /*movement*/) { return false; }
+    virtual bool OnScroll(float /*notches*/) { return false; }
+
+    // A component that is not enabled gets no steps and is not drawn; its routines go on.
+    bool IsEnabled() const { return isEnabled_; }
+    void SetEnabled(bool isEnabled);
+    bool IsActiveAndEnabled() const { return isRunning_; }
+
+    // Runs the routine up to its first wait. It ends when the object is switched off or destroyed, and does
+    // not start on an object that is off.
+    void StartRoutine(Routine routine, std::string_view name = {});
+    void StopRoutine(std::string_view name);
+    void StopAllRoutines();
+
+    // A delayed call on scaled time. It survives a switch-off but not destruction.
+    void Invoke(std::string_view name, float seconds, std::function<void()> call);
+    void CancelInvoke(std::string_view name);
+    void CancelAllInvokes();
+    bool IsInvoking(std::string_view name) const;
+
+private:
+    friend class GameObject;
+    friend class Scene;
+
+    // Wakes, enables or disables the component, whichever its own switch and its object's now call for.
+    void Refresh();
+
+    // Which of the per-frame steps the class overrides: the others are never called.
+    struct Steps {
+        bool start = false;
+        bool update = false;
+        bool fixedUpdate = false;
+    };
+
+    Steps steps_;
+    bool isEnabled_ = true;
+    bool isAwake_ = false;
+    bool isRunning_ = false;
+};
+
+}  // namespace hangars
