@@ -1,0 +1,7 @@
+#pragma once
+
+namespace hangars {
+
+enum class GameStatus { Playing, Paused, Ended };
+
+}  // namespace hangars
