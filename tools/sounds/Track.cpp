@@ -31,8 +31,8 @@ double LevelAt(const Sweep& sweep, double time) {
 
 // A delay line that feeds back into itself, duller each time round.
 void AddEchoes(const std::vector<float>& dry, int delay, std::vector<float>& out) {
-    constexpr float kFeedback = 0.74f;
-    constexpr float kBrightness = 0.55f;
+    constexpr float kFeedback = 0.74F;
+    constexpr float kBrightness = 0.55F;
     std::vector<float> line(delay);
     float dulled = 0;
     for (std::size_t i = 0; i < dry.size(); ++i) {
@@ -45,7 +45,7 @@ void AddEchoes(const std::vector<float>& dry, int delay, std::vector<float>& out
 
 // An all-pass filter, which smears single echoes into a wash.
 void Diffuse(std::vector<float>& samples, int delay) {
-    constexpr float kSpread = 0.5f;
+    constexpr float kSpread = 0.5F;
     std::vector<float> line(delay);
     for (std::size_t i = 0; i < samples.size(); ++i) {
         float& slot = line[i % delay];

@@ -125,7 +125,7 @@ void MixerSound::StartChannel(int channel) {
 }
 
 void MixerSound::ApplyVolume(int channel) {
-    const float volume = muted_ ? 0 : std::clamp(channels_[channel].options.volume, 0.0f, 1.0f);
+    const float volume = muted_ ? 0 : std::clamp(channels_[channel].options.volume, 0.F, 1.F);
     Mix_Volume(channel, static_cast<int>(volume * MIX_MAX_VOLUME));
 }
 

@@ -19,7 +19,7 @@ bool Sound::HasClip(const std::string& clip) const { return files_.contains(clip
 
 Voice Sound::Play(const std::string& clip, PlayOptions options) {
     if (!HasClip(clip)) {
-        if (reportedMissing_.insert(clip).second) LogError("Missing sound clip: " + clip);
+        LogMissing("sound", clip);
         return Voice::None;
     }
     const Voice voice{++voicesStarted_};

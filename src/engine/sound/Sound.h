@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <map>
-#include <set>
 #include <string>
 
 namespace hangars {
@@ -47,7 +46,6 @@ private:
     virtual void Start(Voice voice, const std::string& clip, PlayOptions options) = 0;
 
     std::map<std::string, std::string> files_;
-    std::set<std::string> reportedMissing_;
     std::uint64_t voicesStarted_ = 0;
 };
 
