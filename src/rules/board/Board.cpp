@@ -54,9 +54,10 @@ int Board::Heading(MyColour colour, int land) const {
 }
 
 const Board& GetBoard(int number) {
-    static const Board kBoard = Board0();
-    static_cast<void>(number);
-    return kBoard;
+    static const std::array<Board, kBoardCount> kBoards = {
+        Board0(), Board1(),  Board2(),  Board3(),  Board4(),  Board5(),  Board6(),  Board7(), Board8(),
+        Board9(), Board10(), Board11(), Board12(), Board13(), Board14(), Board15(), Board16()};
+    return kBoards[number >= 0 && number < kBoardCount ? number : kClassicBoard];
 }
 
 }  // namespace hangars::rules

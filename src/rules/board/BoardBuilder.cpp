@@ -28,31 +28,31 @@ std::vector<int> Expand(BoardBuilder::Lands runs) {
 
 BoardBuilder::BoardBuilder(int number, float unit) : unit_(unit) { board_.number = number; }
 
-void BoardBuilder::Add(Point point) {
+void BoardBuilder::AddLand(Point point) {
     board_.lands.emplace_back(point.x * unit_, point.y * unit_);
     board_.headings.push_back({});
 }
 
 void BoardBuilder::Add(Points points) {
-    for (const Point& point : points) Add(point);
+    for (const Point& point : points) AddLand(point);
 }
 
 void BoardBuilder::AddRow(float y, Offsets xs) {
-    for (const float x : xs) Add(Point{x, y});
+    for (const float x : xs) AddLand({x, y});
 }
 
 void BoardBuilder::AddColumn(float x, Offsets ys) {
-    for (const float y : ys) Add(Point{x, y});
+    for (const float y : ys) AddLand({x, y});
 }
 
 void BoardBuilder::AddAllRound(Points points) {
     for (int quarter = 0; quarter < kColourCount; ++quarter) {
-        for (const Point& point : points) Add(TurnedClockwise(point, quarter));
+        for (const Point& point : points) AddLand(TurnedClockwise(point, quarter));
     }
 }
 
 void BoardBuilder::AddBase(Point takeOff, std::array<float, 2> columns, std::array<float, 2> rows) {
-    Add(takeOff);
+    AddLand(takeOff);
     for (const float y : rows) AddRow(y, {columns[0], columns[1]});
 }
 
@@ -65,11 +65,11 @@ void BoardBuilder::AddBasesAllRound(Point takeOff, Point parking, Point opposite
     }
 }
 
-void BoardBuilder::AddCornerBases(std::array<Point, kColourCount> takeOffs) {
-    AddBase(takeOffs[0], {-283, -230}, {-242, -292});
-    AddBase(takeOffs[1], {-283, -230}, {292, 242});
-    AddBase(takeOffs[2], {230, 283}, {292, 242});
-    AddBase(takeOffs[3], {230, 283}, {-242, -292});
+void BoardBuilder::AddCornerBases(Point red, Point yellow, Point blue, Point green) {
+    AddBase(red, {-283, -230}, {-242, -292});
+    AddBase(yellow, {-283, -230}, {292, 242});
+    AddBase(blue, {230, 283}, {292, 242});
+    AddBase(green, {230, 283}, {-242, -292});
 }
 
 void BoardBuilder::Colour(Lands lands, MyColour colour) {

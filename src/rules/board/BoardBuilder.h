@@ -50,7 +50,7 @@ public:
     // Red's base, given by its take-off land and two opposite parking lands, and the other three.
     void AddBasesAllRound(Point takeOff, Point parking, Point oppositeParking);
     // The four take-off lands, with the parking lands in the far corners of the board.
-    void AddCornerBases(std::array<Point, kColourCount> takeOffs);
+    void AddCornerBases(Point red, Point yellow, Point blue, Point green);
 
     void Colour(Lands lands, MyColour colour);
     // The colours take turns along the lands, in seat order.
@@ -73,7 +73,7 @@ public:
     Board Build();
 
 private:
-    void Add(Point point);
+    void AddLand(Point point);
     void SetHeading(MyColour colour, int land, int heading);
     void SetHeadingsAllRound(Facings facings, bool ownPathOnly);
 
