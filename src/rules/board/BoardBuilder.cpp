@@ -1,7 +1,6 @@
 #include "rules/board/BoardBuilder.h"
 
 #include <algorithm>
-#include <cassert>
 #include <utility>
 
 namespace hangars::rules {
@@ -94,35 +93,32 @@ void BoardBuilder::Fly(MyColour colour, int from, int to, Lands crashLands) {
 
 void BoardBuilder::Bomb(int land, Lands killLands) { board_.dangerZone = {land, Expand(killLands)}; }
 
-void BoardBuilder::SetHeading(MyColour colour, int land, int heading) {
-    board_.headings.at(land).at(static_cast<int>(colour)) = heading;
+void BoardBuilder::Face(int heading, Lands lands) {
+    for (const MyColour colour : kColours) Face(colour, heading, lands);
 }
 
-void BoardBuilder::Face(Facings facings) {
-    for (const MyColour colour : kColours) Face(colour, facings);
+void BoardBuilder::Face(MyColour colour, int heading, Lands lands) {
+    for (const int land : Expand(lands)) board_.headings.at(land).at(static_cast<int>(colour)) = heading;
 }
 
-void BoardBuilder::Face(MyColour colour, Facings facings) {
-    for (const Facing& facing : facings) {
-        for (const int land : Expand(facing.lands)) SetHeading(colour, land, facing.heading);
-    }
+void BoardBuilder::FaceAllRound(int heading, Lands lands) {
+    SetHeadingsAllRound(heading, lands, /*ownPathOnly=*/false);
 }
 
-void BoardBuilder::FaceAllRound(Facings facings) { SetHeadingsAllRound(facings, /*ownPathOnly=*/false); }
+void BoardBuilder::FaceOwnAllRound(int heading, Lands lands) {
+    SetHeadingsAllRound(heading, lands, /*ownPathOnly=*/true);
+}
 
-void BoardBuilder::FaceOwnAllRound(Facings facings) { SetHeadingsAllRound(facings, /*ownPathOnly=*/true); }
-
-void BoardBuilder::SetHeadingsAllRound(Facings facings, bool ownPathOnly) {
-    for (const Facing& facing : facings) {
-        for (const int redLand : Expand(facing.lands)) {
-            const int position = board_.PathPosition(MyColour::RED, redLand);
-            assert(position >= 0);
-            for (int quarter = 0; quarter < kColourCount; ++quarter) {
-                const int land = board_.paths[quarter].at(position);
-                const int heading = (facing.heading - quarter * kQuarterTurn + kFullTurn) % kFullTurn;
-                for (const MyColour colour : kColours) {
-                    if (!ownPathOnly || colour == kColours[quarter]) SetHeading(colour, land, heading);
-                }
+void BoardBuilder::SetHeadingsAllRound(int heading, Lands lands, bool ownPathOnly) {
+    for (const int redLand : Expand(lands)) {
+        const int position = board_.PathPosition(MyColour::RED, redLand);
+        for (int quarter = 0; quarter < kColourCount; ++quarter) {
+            const int land = board_.paths[quarter].at(position);
+            const int turned = (heading - quarter * kQuarterTurn + kFullTurn) % kFullTurn;
+            if (ownPathOnly) {
+                Face(kColours[quarter], turned, {land});
+            } else {
+                Face(turned, {land});
             }
         }
     }

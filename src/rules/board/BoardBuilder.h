@@ -32,12 +32,6 @@ public:
     using Offsets = std::initializer_list<float>;
     using Lands = std::initializer_list<Run>;  // {76, {0, 49}} is land 76, then lands 0 to 49.
 
-    struct Facing {
-        Lands lands;
-        int heading;
-    };
-    using Facings = std::initializer_list<Facing>;
-
     // Positions are given in multiples of `unit`.
     explicit BoardBuilder(int number, float unit = 1);
 
@@ -63,19 +57,18 @@ public:
     void Bomb(int land, Lands killLands);
 
     // Planes face up the board unless told otherwise, and a later heading replaces an earlier one.
-    void Face(Facings facings);
-    void Face(MyColour colour, Facings facings);
+    void Face(int heading, Lands lands);
+    void Face(MyColour colour, int heading, Lands lands);
     // For every colour on these lands of red's path, and on the matching lands of the other paths.
-    void FaceAllRound(Facings facings);
+    void FaceAllRound(int heading, Lands lands);
     // As above, but each colour only on its own path.
-    void FaceOwnAllRound(Facings facings);
+    void FaceOwnAllRound(int heading, Lands lands);
 
     Board Build();
 
 private:
     void AddLand(Point point);
-    void SetHeading(MyColour colour, int land, int heading);
-    void SetHeadingsAllRound(Facings facings, bool ownPathOnly);
+    void SetHeadingsAllRound(int heading, Lands lands, bool ownPathOnly);
 
     Board board_;
     float unit_;

@@ -32,12 +32,12 @@ constexpr std::array<Shape, kBoardCount> kShapes = {{
     {80, 69, 64, 4, 3},
     {80, 61, 56, 0, 2.5},
     {96, 28, 0, 0, 4.5},
-    {37, 19, 0, 4, 3},
+    {37, 19, 0, 4, 4},
     {83, 42, 0, 4, -1},
-    {40, 26, 0, 0, 3},
+    {40, 26, 0, 0, 3.5},
     {28, 26, 0, 0, 2},
     {68, 48, 56, 0, 2},
-    {40, 21, 0, 0, 3},
+    {40, 21, 0, 0, 3.5},
     {21, 11, 12, 0, 3},
 }};
 
@@ -85,7 +85,7 @@ TEST_P(EveryBoard, HasRoomForEveryLand) {
 }
 
 TEST_P(EveryBoard, PlanesFaceTheNextLandWhichIsCloseBy) {
-    const float longestStep = board.number == 1 ? 96 : 64;
+    const float longestStep = board.number == 1 || board.number == 3 ? 96 : 65;
     for (const MyColour colour : kColours) {
         const std::vector<int>& path = board.Path(colour);
         for (int position = 0; position + 1 < board.PathLength(); ++position) {

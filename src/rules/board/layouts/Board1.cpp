@@ -24,8 +24,9 @@ Board Board1() {
     board.Path(BLUE, {{46, 44}, {15, 33}, {36, 39}});
     board.Path(GREEN, {{50, 48}, {24, 35}, {0, 6}, {40, 43}});
 
-    board.FaceAllRound({{{52}, 270}, {{{2, 10}}, 0}});
-    board.FaceOwnAllRound({{{{36, 38}, 15, {44, 47}}, 180}});
+    board.FaceAllRound(270, {52});
+    board.FaceAllRound(0, {{2, 10}});
+    board.FaceOwnAllRound(180, {{36, 38}, 15, {44, 47}});
     return board.Build();
 }
 

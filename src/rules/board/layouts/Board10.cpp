@@ -31,13 +31,23 @@ Board Board10() {
     board.Fly(BLUE, 22, 33);
     board.Fly(GREEN, 29, 16);
 
-    board.Face(RED, {{{37, 3, 4}, 315}, {{{5, 7}, {13, 17}}, 270}, {{{8, 11}}, 180}, {{12}, 225}});
-    board.Face(
-        YELLOW,
-        {{{42, 21, 22}, 225}, {{{18, 20}}, 270}, {{{23, 25}, {0, 3}, 35}, 180}, {{{5, 8}}, 90}, {{4}, 135}});
-    board.Face(BLUE,
-               {{{47, 29, 30}, 135}, {{{31, 33}}, 180}, {{{26, 28}, {18, 21}, 36}, 90}, {{22, 23}, 45}});
-    board.Face(GREEN, {{{52, 12, 13}, 45}, {{{14, 16}}, 90}, {{8, 26, 27}, 270}, {{28, 29}, 315}});
+    board.Face(RED, 315, {37, 3, 4});
+    board.Face(RED, 270, {{5, 7}, {13, 17}});
+    board.Face(RED, 180, {{8, 11}});
+    board.Face(RED, 225, {12});
+    board.Face(YELLOW, 225, {42, 21, 22});
+    board.Face(YELLOW, 270, {{18, 20}});
+    board.Face(YELLOW, 180, {{23, 25}, {0, 3}, 35});
+    board.Face(YELLOW, 90, {{5, 8}});
+    board.Face(YELLOW, 135, {4});
+    board.Face(BLUE, 135, {47, 29, 30});
+    board.Face(BLUE, 180, {{31, 33}});
+    board.Face(BLUE, 90, {{26, 28}, {18, 21}, 36});
+    board.Face(BLUE, 45, {22, 23});
+    board.Face(GREEN, 45, {52, 12, 13});
+    board.Face(GREEN, 90, {{14, 16}});
+    board.Face(GREEN, 270, {8, 26, 27});
+    board.Face(GREEN, 315, {28, 29});
     return board.Build();
 }
 

@@ -45,16 +45,16 @@ Board Board11() {
     board.Fly(NONE, 49, 32, {58, 65, 72, 79});
     board.Fly(NONE, 50, 31, {57, 64, 71, 78});
 
-    board.Face({{{88, 93, 98}, 45},
-                {{29, {53, 55}, 62, 69}, 90},
-                {{51, 52}, 135},
-                {{{46, 50}}, 180},
-                {{44, 45}, 225},
-                {{83, 8, {37, 43}}, 270},
-                {{35, 36}, 315}});
-    board.Face(RED, {{{55}, 0}});
-    board.Face(YELLOW, {{{62}, 0}});
-    board.Face(BLUE, {{{69}, 0}});
+    board.Face(45, {88, 93, 98});
+    board.Face(90, {29, {53, 55}, 62, 69});
+    board.Face(135, {51, 52});
+    board.Face(180, {{46, 50}});
+    board.Face(225, {44, 45});
+    board.Face(270, {83, 8, {37, 43}});
+    board.Face(315, {35, 36});
+    board.Face(RED, 0, {55});
+    board.Face(YELLOW, 0, {62});
+    board.Face(BLUE, 0, {69});
     return board.Build();
 }
 

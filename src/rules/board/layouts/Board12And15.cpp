@@ -22,13 +22,13 @@ BoardBuilder Roundabout(int number) {
     board.AddRow(1.5, {129, 167, 205, 242.5, 284});              // Right arm 35-39
 
     // Clockwise on the ring and outwards on the arms.
-    board.Face({{{20}, 45},
-                {{{0, 3}, 29, {17, 19}, 23}, 90},
-                {{16}, 135},
-                {{{12, 15}, {24, 28}}, 180},
-                {{11}, 225},
-                {{{7, 10}, {35, 39}}, 270},
-                {{6}, 315}});
+    board.Face(45, {20});
+    board.Face(90, {{0, 3}, 29, {17, 19}, 23});
+    board.Face(135, {16});
+    board.Face(180, {{12, 15}, {24, 28}});
+    board.Face(225, {11});
+    board.Face(270, {{7, 10}, {35, 39}});
+    board.Face(315, {6});
     return board;
 }
 
@@ -48,8 +48,9 @@ Board Board12() {
     board.Path(BLUE, {{38, 35}, {14, 18}, 23, {19, 22}, {4, 9}, {30, 34}});
     board.Path(GREEN, {{27, 24}, 23, {19, 22}, {4, 14}, {35, 39}});
 
-    board.FaceAllRound({{{40}, 0}});
-    board.FaceOwnAllRound({{{{0, 3}}, 270}, {{23}, 180}});
+    board.FaceAllRound(0, {40});
+    board.FaceOwnAllRound(270, {{0, 3}});
+    board.FaceOwnAllRound(180, {23});
     return board.Build();
 }
 
@@ -67,8 +68,8 @@ Board Board15() {
     board.Path(BLUE, {{33, 30}, {9, 18}, 23, {24, 28}});
     board.Path(GREEN, {{38, 35}, {14, 18}, 23, {19, 22}, 4, {3, 0}, 29});
 
-    board.FaceAllRound({{{40}, 270}});
-    board.FaceOwnAllRound({{{{24, 27}, 9}, 0}});
+    board.FaceAllRound(270, {40});
+    board.FaceOwnAllRound(0, {{24, 27}, 9});
     return board.Build();
 }
 

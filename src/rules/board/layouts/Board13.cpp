@@ -28,8 +28,10 @@ Board Board13() {
     board.Path(BLUE, {{12, 23}, {0, 11}, 26});
     board.Path(GREEN, {{18, 23}, {0, 17}, 27});
 
-    board.FaceAllRound({{{28, {1, 4}, 24}, 0}, {{0}, 45}, {{5}, 315}});
-    board.FaceOwnAllRound({{{23}, 0}});
+    board.FaceAllRound(0, {28, {1, 4}, 24});
+    board.FaceAllRound(45, {0});
+    board.FaceAllRound(315, {5});
+    board.FaceOwnAllRound(0, {23});
     return board.Build();
 }
 

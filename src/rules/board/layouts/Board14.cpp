@@ -42,9 +42,12 @@ Board Board14() {
     board.Path(BLUE, {58, {17, 35}, {0, 8}, 61, {41, 55}, 36, 64});
     board.Path(GREEN, {59, {26, 35}, {0, 17}, 62, {46, 55}, {36, 41}, 65});
 
-    board.FaceAllRound(
-        {{{68, 56, {4, 8}, 39, 40}, 0}, {{3, 38}, 45}, {{{0, 2}, 63, 36, 37}, 90}, {{66}, 180}});
-    board.FaceOwnAllRound({{{26}, 90}, {{46}, 180}});
+    board.FaceAllRound(0, {68, 56, {4, 8}, 39, 40});
+    board.FaceAllRound(45, {3, 38});
+    board.FaceAllRound(90, {{0, 2}, 63, 36, 37});
+    board.FaceAllRound(180, {66});
+    board.FaceOwnAllRound(90, {26});
+    board.FaceOwnAllRound(180, {46});
     return board.Build();
 }
 

@@ -32,9 +32,9 @@ Board Board16() {
 
     board.Bomb(16, {3, 4, 11, 12, 16});
 
-    board.Face(YELLOW, {{{{0, 21}, 26, 31, 36}, 270}});
-    board.Face(BLUE, {{{{0, 21}, 26, 31, 36}, 180}});
-    board.Face(GREEN, {{{{0, 21}, 26, 31, 36}, 90}});
+    board.Face(YELLOW, 270, {{0, 21}, 26, 31, 36});
+    board.Face(BLUE, 180, {{0, 21}, 26, 31, 36});
+    board.Face(GREEN, 90, {{0, 21}, 26, 31, 36});
     return board.Build();
 }
 

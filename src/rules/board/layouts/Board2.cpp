@@ -22,9 +22,10 @@ Board Board2() {
     board.Path(BLUE, {8, {6, 1}});
     board.Path(GREEN, {9, {1, 6}});
 
-    board.Face({{{0, 7, 10, 15}, 270}, {{8, 9, 20, 25}, 90}});
-    board.Face(YELLOW, {{{{1, 6}}, 180}});
-    board.Face(BLUE, {{{{1, 6}}, 180}});
+    board.Face(270, {0, 7, 10, 15});
+    board.Face(90, {8, 9, 20, 25});
+    board.Face(YELLOW, 180, {{1, 6}});
+    board.Face(BLUE, 180, {{1, 6}});
     return board.Build();
 }
 

@@ -36,8 +36,10 @@ Board Board3() {
     board.Fly(BLUE, 27, 9, {{40, 42}, {48, 50}});
     board.Fly(GREEN, 0, 18, {{36, 38}, {44, 46}});
 
-    board.FaceAllRound({{{52, {1, 8}}, 0}, {{0}, 45}, {{{36, 39}}, 315}});
-    board.FaceOwnAllRound({{{35}, 0}});
+    board.FaceAllRound(0, {52, {1, 8}});
+    board.FaceAllRound(45, {0});
+    board.FaceAllRound(315, {{36, 39}});
+    board.FaceOwnAllRound(0, {35});
     return board.Build();
 }
 

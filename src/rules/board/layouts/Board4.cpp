@@ -41,8 +41,12 @@ Board Board4() {
     board.Fly(GREEN, 31, 3, {38});
     board.Fly(GREEN, 15, 19, {46});
 
-    board.FaceAllRound({{{{0, 2}}, 135}, {{3}, 45}, {{{4, 6}}, 315}, {{7, 8}, 0}, {{56, {36, 40}}, 180}});
-    board.FaceOwnAllRound({{{35}, 180}});
+    board.FaceAllRound(135, {{0, 2}});
+    board.FaceAllRound(45, {3});
+    board.FaceAllRound(315, {{4, 6}});
+    board.FaceAllRound(0, {7, 8});
+    board.FaceAllRound(180, {56, {36, 40}});
+    board.FaceOwnAllRound(180, {35});
     return board.Build();
 }
 

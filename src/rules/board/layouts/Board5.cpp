@@ -24,8 +24,9 @@ Board Board5() {
     board.Path(BLUE, {{20, 16}, 5, {15, 11}});
     board.Path(GREEN, {{10, 6}, 5, {16, 20}});
 
-    board.FaceAllRound({{{21}, 315}});
-    board.FaceOwnAllRound({{{{0, 4}}, 270}, {{{5, 10}}, 180}});
+    board.FaceAllRound(315, {21});
+    board.FaceOwnAllRound(270, {{0, 4}});
+    board.FaceOwnAllRound(180, {{5, 10}});
     return board.Build();
 }
 

@@ -32,9 +32,12 @@ Board Board6() {
     board.Path(BLUE, {{18, 35}, {0, 6}, {49, 53}, 45, 54});
     board.Path(GREEN, {{27, 35}, {0, 15}, {43, 47}, 38, 48});
 
-    board.FaceAllRound({{{60, {1, 8}}, 0}, {{0}, 45}});
-    board.Face({{{{36, 42}}, 90}, {{{43, 48}}, 180}, {{{49, 54}}, 270}});
-    board.FaceOwnAllRound({{{24, {36, 42}}, 90}});
+    board.FaceAllRound(0, {60, {1, 8}});
+    board.FaceAllRound(45, {0});
+    board.Face(90, {{36, 42}});
+    board.Face(180, {{43, 48}});
+    board.Face(270, {{49, 54}});
+    board.FaceOwnAllRound(90, {24, {36, 42}});
     return board.Build();
 }
 

@@ -48,13 +48,13 @@ Board Board7() {
     board.Fly(BLUE, 66, 10);
     board.Fly(GREEN, 15, 27);
 
-    board.FaceAllRound({{{6, 7, {12, 14}, {68, 70}}, 0},
-                        {{4, 15}, 45},
-                        {{80, 1, 2, 16}, 90},
-                        {{0, 3}, 135},
-                        {{10}, 270},
-                        {{5, 8, 9, 11}, 315}});
-    board.FaceOwnAllRound({{{64}, 0}});
+    board.FaceAllRound(0, {6, 7, {12, 14}, {68, 70}});
+    board.FaceAllRound(45, {4, 15});
+    board.FaceAllRound(90, {80, 1, 2, 16});
+    board.FaceAllRound(135, {0, 3});
+    board.FaceAllRound(270, {10});
+    board.FaceAllRound(315, {5, 8, 9, 11});
+    board.FaceOwnAllRound(0, {64});
     return board.Build();
 }
 

@@ -44,9 +44,11 @@ Board Board8() {
     board.Path(BLUE, {{34, 67}, {0, 20}, 74, 24, 75, 28, 76});
     board.Path(GREEN, {{51, 67}, {0, 37}, 77, 41, 78, 45, 79});
 
-    board.FaceAllRound(
-        {{{80, {1, 3}, {10, 16}, {68, 70}}, 0}, {{0}, 45}, {{6, 7}, 180}, {{4, 5, 8, 9}, 270}});
-    board.FaceOwnAllRound({{{54, 58, 62}, 0}});
+    board.FaceAllRound(0, {80, {1, 3}, {10, 16}, {68, 70}});
+    board.FaceAllRound(45, {0});
+    board.FaceAllRound(180, {6, 7});
+    board.FaceAllRound(270, {4, 5, 8, 9});
+    board.FaceOwnAllRound(0, {54, 58, 62});
     return board.Build();
 }
 

@@ -46,10 +46,12 @@ Board Board9() {
     board.Path(GREEN, {{75, 78}, 25, {79, 85}, 50, {86, 90}, 73, {91, 94}, 18, 39, 56, 95});
 
     // Every colour faces along the track that a land is numbered with, unless its own track crosses there.
-    board.Face({{{19, 20, {42, 44}, {47, 51}, {60, 65}, {75, 81}, 111}, 90},
-                {{{15, 18}, {21, 26}, {35, 41}, {52, 59}, 91, 92, 106}, 180},
-                {{{8, 14}, {27, 34}, 69, 70, {88, 90}, {93, 95}, 101}, 270}});
-    board.FaceOwnAllRound({{{4}, 0}, {{12}, 270}, {{18, {23, 25}}, 180}});
+    board.Face(90, {19, 20, {42, 44}, {47, 51}, {60, 65}, {75, 81}, 111});
+    board.Face(180, {{15, 18}, {21, 26}, {35, 41}, {52, 59}, 91, 92, 106});
+    board.Face(270, {{8, 14}, {27, 34}, 69, 70, {88, 90}, {93, 95}, 101});
+    board.FaceOwnAllRound(0, {4});
+    board.FaceOwnAllRound(270, {12});
+    board.FaceOwnAllRound(180, {18, {23, 25}});
     return board.Build();
 }
 
