@@ -11,7 +11,6 @@ namespace hangars::platform {
 // Every product is a consumable.
 struct Product {
     std::string id;
-    std::string title;
     double localizedPrice = 0;
     std::string isoCurrencyCode;
     std::string transactionId;  // Of its order that is still pending, if there is one.
