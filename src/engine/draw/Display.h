@@ -25,22 +25,22 @@ struct DisplayOptions {
 };
 
 // The window, or an offscreen stand-in for it, with the canvas inside it and the events that come from it.
-// The canvas is as large as fits while staying between the design screen's shape and that of the tallest
-// phones; the rest of the window is filled with bars. Owned by the engine, which also runs without one.
+// The canvas keeps the shape that the window opened with; the rest of a resized window is filled with bars.
+// Whoever runs an engine owns it, and the engine also runs without one.
 class Display {
 public:
     // Throws std::runtime_error, with one clear line, when there is nothing to draw on.
     explicit Display(const DisplayOptions& options);
     ~Display();
 
-    // The canvas's size in pixels, as of the last PollEvents.
+    // The canvas's size in pixels when the window opened: the size of the engine's Screen.
     Vec2 Size() const;
     // Dots per inch, or 0 when unknown.
     float Dpi() const;
     // False while minimised or hidden: the game goes on, but there is no point in drawing it.
     bool IsVisible() const;
 
-    // What has happened since the last call. Pointer positions are in canvas pixels.
+    // What has happened since the last call. Pointer positions are on the Screen.
     std::vector<InputEvent> PollEvents();
 
     // Clears the canvas and rasterises what has been preloaded. Pass the same two on every call.
@@ -49,7 +49,7 @@ public:
     Image ReadPixels();
     void Present();
 
-    // Turns typing on; an input method shows its candidates next to the field, given in canvas pixels.
+    // Turns typing on; an input method shows its candidates next to the field, given on the Screen.
     void StartTextInput(const Rect& field);
     void StopTextInput();
     std::string Clipboard() const;

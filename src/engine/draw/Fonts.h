@@ -14,6 +14,8 @@ enum class HanStyle { Traditional, Simplified };
 struct Font {
     FontWeight weight = FontWeight::Bold;
     HanStyle hanStyle = HanStyle::Traditional;
+
+    bool operator==(const Font&) const = default;
 };
 
 // One character as pixels: white, so that it can be tinted, unless it is an emoji.
@@ -29,6 +31,8 @@ struct GlyphImage {
 // by the engine. Needs no display, and opens a typeface only when a character calls for it.
 class Fonts {
 public:
+    static Fonts& Get();
+
     Fonts();
     ~Fonts();
 

@@ -33,7 +33,6 @@ struct Picture {
 class Pictures {
 public:
     using Painter = std::function<std::string()>;
-    using ErrorHandler = std::function<void(const std::string& message)>;
 
     // A wish to have a picture's texture ready. The scale is in design units per picture unit.
     struct Preloaded {
@@ -41,7 +40,9 @@ public:
         float scale = 1;
     };
 
-    Pictures(std::string artFolder, ErrorHandler onError);
+    static Pictures& Get();
+
+    explicit Pictures(std::string artFolder) : artFolder_(std::move(artFolder)) {}
 
     // Each of these replaces whatever had the name. A painter returns SVG text and runs on first use.
     void AddSvg(const std::string& name, std::string svg);
@@ -53,8 +54,8 @@ public:
     // Like Find, but reports nothing.
     bool Has(std::string_view name);
 
-    // Has the picture rasterised before the next frame is drawn. From then on it is drawn from the nearest
-    // preloaded scale and never rasterised in mid-play, so art that zooms is preloaded at both ends.
+    // Has the picture rasterised before the next frame is drawn. Drawing it at that scale, or at down to
+    // half of it, then costs no time in mid-play.
     void Preload(std::string_view name, float scale = 1);
     // Forgets the preloads and has the canvas free every texture. Call it before building the next scene.
     void Release();
@@ -68,14 +69,12 @@ private:
         Picture picture;
         Painter painter;
         bool isLoaded = false;
-        bool isReported = false;
     };
 
     Entry& Reset(const std::string& name);
     Entry& Load(std::string_view name);
 
     std::string artFolder_;
-    ErrorHandler onError_;
     std::map<std::string, Entry, std::less<>> entries_;
     std::vector<Preloaded> preloads_;
     int releaseCount_ = 0;
