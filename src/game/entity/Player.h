@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,6 +9,7 @@
 
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "engine/Scene.h"
 #include "game/entity/Difficulty.h"
 #include "rules/E_PlayerState.h"
 #include "rules/MyColour.h"
@@ -31,9 +31,7 @@ class PlaneController;
 class Player {
 public:
     using Players = std::vector<std::shared_ptr<Player>>;
-    // Makes a new plane of one colour under `parent`, or at the top of the scene for null.
-    using PlanePrefab = std::function<PlaneController&(GameObject* parent)>;
-    using PlanePrefabs = std::array<PlanePrefab, 4>;  // By colour.
+    using PlanePrefabs = std::array<Template, 4>;  // By colour.
 
     Player();
     Player(std::string id, std::string name);
