@@ -68,9 +68,11 @@ void PaintFlyPoint(Svg& svg, const Stop& stop, const Airfield::Route& route) {
               {.fill = theme::kWhite, .stroke = theme::kWhite, .width = 0.6F});
 }
 
-// The tile points along `way`, and is round without one.
+// The tile points along `way`, and is round without one. An orange rim warns of a flight overhead.
 void PaintTile(Svg& svg, const Stop& stop, const Airfield::Exit* way, Colour fill) {
-    const Svg::Style style = {.fill = fill, .stroke = theme::kWhite, .width = 1.6F};
+    const Svg::Style style = {.fill = fill,
+                              .stroke = stop.isUnderFlight ? theme::kOrange : theme::kWhite,
+                              .width = stop.isUnderFlight ? 2.6F : 1.6F};
     if (way) {
         svg.Glyph(kPointingLand, stop.at, way->direction, 1, style);
     } else {
@@ -104,9 +106,6 @@ void PaintPlainLand(Svg& svg, const Stop& stop) {
     const MyColour owner = stop.visitors.front();
     const Airfield::Exit* onlyWay = stop.exits.size() == 1 ? &stop.exits.front() : nullptr;
     PaintTile(svg, stop, onlyWay, isPrivate ? LiveryOf(owner).Tint(0.16F) : theme::kWhite);
-    if (stop.isUnderFlight) {
-        svg.Circle(stop.at, 12, {.stroke = theme::kOrange, .width = 2, .dashes = {2.4F, 3.88F}});
-    }
     if (onlyWay) {
         svg.Glyph(kChevron, stop.at, onlyWay->direction, 0.8F,
                   {.stroke = isPrivate ? SignColour(owner) : kSignInk, .width = 3.8F});
