@@ -15,6 +15,7 @@ public:
     class Handler {
     public:
         virtual void OnConnected(ConnectionId connection) = 0;
+        // A heartbeat is an empty payload.
         virtual void OnReceived(ConnectionId connection, std::string_view payload) = 0;
         // The peer hung up, fell silent, broke the framing or stopped reading. It does not follow Close.
         virtual void OnLost(ConnectionId connection) = 0;
