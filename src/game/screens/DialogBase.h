@@ -5,6 +5,8 @@
 
 namespace hangars {
 
+class Tween;
+
 // Base of every pop-up. Its object starts switched off. With a DrawGroup on that object the dialog fades and
 // grows in and out; without one it appears as laid out and drops away.
 //
@@ -14,6 +16,7 @@ class DialogBase : public Component {
 public:
     // Runs the first show. A dialog that overrides this without calling it brings its own pop-up.
     void Start() override;
+    void OnDestroy() override;
 
     // An immediate show also completes at time scale 0.
     void ShowDialog(bool _immediately = false, bool _isTopDialog = false);
@@ -35,8 +38,6 @@ public:
     bool isDisplaying = false;  // From the start of a show until the dialog is gone.
     bool isActive = false;      // From the end of the pop-up until a hide starts.
 
-    void OnDestroy() override;
-
 protected:
     // The fade and growth of a show on their own, for a dialog with its own pop-up. Ends with pageActive.
     void PopIn();
@@ -46,12 +47,15 @@ protected:
     bool isTopDialog = false;
 
 private:
+    void EndPopIn();
     void StopAnimation();
     void HideAtOnce();
     void HideWithAnimation();
-    void LeaveDialogUtil();
+    void FadeBackgroundAway(float seconds);
 
-    bool isPoppingIn_ = false;
+    Ref<Tween> fade_;
+    Ref<Tween> motion_;
+    bool isPoppingIn_ = false;  // Meanwhile every new tween ignores the time scale.
 };
 
 }  // namespace hangars

@@ -1,0 +1,16 @@
+#include "game/screens/DialogUtil.h"
+
+#include "engine/GameObject.h"
+#include "engine/Service.h"
+#include "game/screens/DialogBase.h"
+
+namespace hangars {
+
+DialogUtil& DialogUtil::GetInstance() { return Service<DialogUtil>(); }
+
+void DialogUtil::RefreshLastDialog(DialogBase& dialog) {
+    if (lastDialog && lastDialog != &dialog) lastDialog->gameObject->SetActive(false);
+    lastDialog = &dialog;
+}
+
+}  // namespace hangars

@@ -1,0 +1,85 @@
+#include <algorithm>
+
+#include <fmt/core.h>
+
+#include "engine/Log.h"
+#include "game/services/APIUtil.h"
+#include "game/services/FacebookController.h"
+#include "game/services/GameUtil.h"
+#include "platform/Platform.h"
+#include "platform/Png.h"
+#include "ui/Texture.h"
+
+namespace hangars {
+namespace {
+
+constexpr int kPhotoSide = 200;
+
+platform::Files& Files() { return *platform::Platform::Get().files; }
+
+std::string CachePath(std::string_view photoId) {
+    return fmt::format("{}/photo/.{}.png", Files().DataFolder(), photoId);
+}
+
+std::optional<Image> ReadPicture(const std::string& path) {
+    const std::optional<std::string> bytes = Files().Read(path);
+    return bytes ? platform::DecodePicture(*bytes) : std::nullopt;
+}
+
+}  // namespace
+
+bool APIUtil::IsValidPhotoId(std::string_view photoId) {
+    return !photoId.empty() && std::all_of(photoId.begin(), photoId.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' ||
+               c == '-';
+    });
+}
+
+bool APIUtil::IsPhotoExist(std::string_view photoId) const {
+    return IsValidPhotoId(photoId) && Files().Exists(CachePath(photoId));
+}
+
+std::optional<std::string> APIUtil::SavePhotoToFile(const Image* texture, std::string_view photoId,
+                                                    bool needUpload) const {
+    if (!texture || !IsValidPhotoId(photoId)) return std::nullopt;
+    std::string png = platform::EncodePng(*texture);
+    if (png.empty()) return std::nullopt;
+    if (const std::optional<std::string> error = Files().Write(CachePath(photoId), png)) {
+        LogWarning("{}", *error);
+        return std::nullopt;
+    }
+    if (!needUpload) return std::nullopt;
+    return png;
+}
+
+Routine APIUtil::LoadPhotoFromFile(Ref<ui::Texture> imgPhoto, std::string photoId) {
+    if (!imgPhoto || !IsValidPhotoId(photoId)) co_return;
+    std::optional<Image> photo = ReadPicture(CachePath(photoId));
+    if (photo) imgPhoto->SetImage(std::make_shared<const Image>(std::move(*photo)));
+}
+
+Routine APIUtil::LoadPhotoFromFileWithRealPath(Ref<ui::Texture> imgPhoto, std::string path) {
+    const std::optional<Image> picked = ReadPicture(path);
+    if (!picked || !imgPhoto) co_return;
+
+    const auto photo =
+        std::make_shared<const Image>(platform::ScaleBilinear(*picked, kPhotoSide, kPhotoSide));
+    imgPhoto->SetImage(photo);
+    if (auto* uploader = GameUtil::GetInstance().GetFacebookController())
+        uploader->SaveAndUploadPhotoNow(photo);
+}
+
+Routine APIUtil::LoadPhotoFromInternet(Ref<ui::Texture> imgPhoto, std::string photoId) {
+    if (!IsValidPhotoId(photoId)) co_return;
+    const platform::WebRequest request =
+        platform::Platform::Get().Send({.url = fmt::format("{}photo/{}.png", APIServerUrl(), photoId)});
+    co_await UntilDone(request);
+    if (request.Reply().Failed()) co_return;
+
+    std::optional<Image> photo = platform::DecodePicture(request.Reply().body);
+    if (!photo) co_return;
+    SavePhotoToFile(&*photo, photoId, /*needUpload=*/false);
+    if (imgPhoto) imgPhoto->SetImage(std::make_shared<const Image>(std::move(*photo)));
+}
+
+}  // namespace hangars
