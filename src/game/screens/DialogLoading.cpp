@@ -24,7 +24,7 @@ Routine DialogLoading::PlayAnim() {
     while (true) {
         co_await Seconds(kFrameSeconds);
         curFrame = (curFrame + 1) % kFrames;
-        imgLoading->spriteName = "loading_" + std::to_string(curFrame);
+        imgLoading->sprite = "loading_" + std::to_string(curFrame);
     }
 }
 

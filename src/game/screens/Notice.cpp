@@ -6,7 +6,7 @@
 namespace hangars {
 namespace {
 
-std::string TextOf(const std::string& key) { return key.empty() ? "" : std::string(ui::Localize(key)); }
+std::string TextOf(const std::string& key) { return key.empty() ? "" : ui::Localize(key); }
 
 }  // namespace
 

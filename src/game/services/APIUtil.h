@@ -1,8 +1,6 @@
 #pragma once
 
-#include <functional>
 #include <map>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,11 +12,8 @@
 
 namespace hangars {
 
-namespace platform {
-class Json;
-}
 namespace ui {
-class Texture;
+class Sprite;
 }
 
 class Image;
@@ -54,10 +49,10 @@ public:
     // Gives the PNG's bytes when the photo was cached and they are needed for an upload.
     std::optional<std::string> SavePhotoToFile(const Image* texture, std::string_view photoId,
                                                bool needUpload) const;
-    Routine LoadPhotoFromFile(Ref<ui::Texture> imgPhoto, std::string photoId);
+    Routine LoadPhotoFromFile(Ref<ui::Sprite> imgPhoto, std::string photoId);
     // Shrinks the picture that the player picked, shows it and has it uploaded.
-    Routine LoadPhotoFromFileWithRealPath(Ref<ui::Texture> imgPhoto, std::string path);
-    Routine LoadPhotoFromInternet(Ref<ui::Texture> imgPhoto, std::string photoId);
+    Routine LoadPhotoFromFileWithRealPath(Ref<ui::Sprite> imgPhoto, std::string path);
+    Routine LoadPhotoFromInternet(Ref<ui::Sprite> imgPhoto, std::string photoId);
 
     // The news item of the last successful check.
     std::string newsId;

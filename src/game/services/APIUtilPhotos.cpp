@@ -3,12 +3,12 @@
 #include <fmt/core.h>
 
 #include "engine/Log.h"
+#include "engine/draw/Pictures.h"
 #include "game/services/APIUtil.h"
 #include "game/services/FacebookController.h"
 #include "game/services/GameUtil.h"
 #include "platform/Platform.h"
-#include "platform/Png.h"
-#include "ui/Texture.h"
+#include "ui/Sprite.h"
 
 namespace hangars {
 namespace {
@@ -23,7 +23,11 @@ std::string CachePath(std::string_view photoId) {
 
 std::optional<Image> ReadPicture(const std::string& path) {
     const std::optional<std::string> bytes = Files().Read(path);
-    return bytes ? platform::DecodePicture(*bytes) : std::nullopt;
+    return bytes ? Image::Decode(*bytes) : std::nullopt;
+}
+
+void ShowPhoto(ui::Sprite& imgPhoto, std::string_view name, Image photo) {
+    imgPhoto.sprite = Pictures::Get().AddImage(fmt::format("photo/{}", name), std::move(photo)).name;
 }
 
 }  // namespace
@@ -42,7 +46,7 @@ bool APIUtil::IsPhotoExist(std::string_view photoId) const {
 std::optional<std::string> APIUtil::SavePhotoToFile(const Image* texture, std::string_view photoId,
                                                     bool needUpload) const {
     if (!texture || !IsValidPhotoId(photoId)) return std::nullopt;
-    std::string png = platform::EncodePng(*texture);
+    std::string png = texture->EncodePng();
     if (png.empty()) return std::nullopt;
     if (const std::optional<std::string> error = Files().Write(CachePath(photoId), png)) {
         LogWarning("{}", *error);
@@ -52,34 +56,33 @@ std::optional<std::string> APIUtil::SavePhotoToFile(const Image* texture, std::s
     return png;
 }
 
-Routine APIUtil::LoadPhotoFromFile(Ref<ui::Texture> imgPhoto, std::string photoId) {
+Routine APIUtil::LoadPhotoFromFile(Ref<ui::Sprite> imgPhoto, std::string photoId) {
     if (!imgPhoto || !IsValidPhotoId(photoId)) co_return;
     std::optional<Image> photo = ReadPicture(CachePath(photoId));
-    if (photo) imgPhoto->SetImage(std::make_shared<const Image>(std::move(*photo)));
+    if (photo) ShowPhoto(*imgPhoto, photoId, std::move(*photo));
 }
 
-Routine APIUtil::LoadPhotoFromFileWithRealPath(Ref<ui::Texture> imgPhoto, std::string path) {
+Routine APIUtil::LoadPhotoFromFileWithRealPath(Ref<ui::Sprite> imgPhoto, std::string path) {
     const std::optional<Image> picked = ReadPicture(path);
     if (!picked || !imgPhoto) co_return;
 
-    const auto photo =
-        std::make_shared<const Image>(platform::ScaleBilinear(*picked, kPhotoSide, kPhotoSide));
-    imgPhoto->SetImage(photo);
+    const auto photo = std::make_shared<const Image>(picked->Resized(kPhotoSide, kPhotoSide));
+    ShowPhoto(*imgPhoto, "picked", *photo);
     if (auto* uploader = GameUtil::GetInstance().GetFacebookController())
         uploader->SaveAndUploadPhotoNow(photo);
 }
 
-Routine APIUtil::LoadPhotoFromInternet(Ref<ui::Texture> imgPhoto, std::string photoId) {
+Routine APIUtil::LoadPhotoFromInternet(Ref<ui::Sprite> imgPhoto, std::string photoId) {
     if (!IsValidPhotoId(photoId)) co_return;
     const platform::WebRequest request =
         platform::Platform::Get().Send({.url = fmt::format("{}photo/{}.png", APIServerUrl(), photoId)});
     co_await UntilDone(request);
     if (request.Reply().Failed()) co_return;
 
-    std::optional<Image> photo = platform::DecodePicture(request.Reply().body);
+    std::optional<Image> photo = Image::Decode(request.Reply().body);
     if (!photo) co_return;
     SavePhotoToFile(&*photo, photoId, /*needUpload=*/false);
-    if (imgPhoto) imgPhoto->SetImage(std::make_shared<const Image>(std::move(*photo)));
+    if (imgPhoto) ShowPhoto(*imgPhoto, photoId, std::move(*photo));
 }
 
 }  // namespace hangars

@@ -12,16 +12,8 @@ class GUIGate;
 // What every scene lays over its pages. The parent is a screen, and each of these starts switched off.
 namespace scenes {
 
-// The depths among a screen's children, above the pages at 0.
-inline constexpr int kDimDepth = 100;
-inline constexpr int kDialogDepth = 110;
-inline constexpr int kGateDepth = 120;
-// Above the gate, which stays up behind "no match found" or "connection lost".
-inline constexpr int kMessageDepth = 130;
-inline constexpr int kTopMessageDepth = 140;
-
 // "DialogBackground", which dims the screen and swallows taps. Make one for a scene, and set it as the
-// `imgBackground` of all its ordinary dialogs, which stand beside it at kDialogDepth.
+// `imgBackground` of all its ordinary dialogs, which stand beside it at theme::kDialogDepth.
 GameObject& BuildDialogBackground(GameObject& parent);
 
 // Its buttons are "Button1" and "Button2".

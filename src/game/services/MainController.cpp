@@ -1,0 +1,98 @@
+#include "game/services/MainController.h"
+
+#include <algorithm>
+
+#include "engine/Screen.h"
+#include "game/online/GameBoardSFSController.h"
+#include "game/online/SmartFoxController.h"
+#include "game/services/APIUtil.h"
+#include "game/services/AdsExitUtil.h"
+#include "game/services/AdsUtil.h"
+#include "game/services/GameUtil.h"
+#include "game/services/PrefsUtil.h"
+#include "net/Client.h"
+#include "platform/Platform.h"
+#include "ui/Localization.h"
+
+namespace hangars {
+namespace {
+
+constexpr int kFrameRate = 60;
+constexpr int kMostStartsCounted = 99'999;
+
+// The start-up work is spread out so that the menu comes up smoothly. Each wait follows the one before.
+constexpr float kUpdateCheckDelay = 1;
+constexpr float kInterstitialDelay = 5;
+constexpr float kExitAdDelay = 10;
+
+void KeepScreenAwake(bool isKeptAwake) {
+    Screen::Get().neverSleeps = isKeptAwake;
+    platform::Platform::Get().device->KeepScreenAwake(isKeptAwake);
+}
+
+}  // namespace
+
+void MainController::Awake() {
+    Screen::Get().targetFrameRate = kFrameRate;
+    KeepScreenAwake(true);
+}
+
+void MainController::Start() {
+    gameUtil = &GameUtil::GetInstance();
+    UpdateGameStartedTimes();
+    StartRoutine(InitializeThings());
+}
+
+void MainController::UpdateGameStartedTimes() {
+    const int before = std::min(PrefsUtil::GetInt(PrefsUtil::StartedTimes, 0), kMostStartsCounted - 1);
+    PrefsUtil::SaveValue(PrefsUtil::StartedTimes, before + 1);
+}
+
+Routine MainController::InitializeThings() {
+    InitDynamicFont();
+    InitFirebase();
+
+    co_await Seconds(kUpdateCheckDelay);
+    StartRoutine(APIUtil::GetInstance().CheckUpdate());
+
+    co_await Seconds(kInterstitialDelay);
+    AdsUtil::GetInstance().CacheInterstitial();
+
+    co_await Seconds(kExitAdDelay);
+    if (AdsUtil::GetInstance().displayAds) AdsExitUtil::GetInstance().InitAds();
+}
+
+void MainController::InitDynamicFont() {
+    ui::Localization& localization = ui::Localization::Get();
+    const std::string& language = localization.Language();
+    const bool isTraditional = language == GameUtil::LANGUAGE_EN_US || language == GameUtil::LANGUAGE_ZH_HK;
+    localization.hanStyle = isTraditional ? Font_ZH_HK : Font_ZH_CN;
+}
+
+void MainController::OnApplicationPause(bool isPaused) {
+    if (isPaused) {
+        PrefsUtil::SaveValue(PrefsUtil::LeaveTime, FormatPaddedTime(LocalNow()));
+    } else if (gameUtil && gameUtil->isLoggedIn) {
+        CheckTimePaused();
+    }
+}
+
+void MainController::CheckTimePaused() {
+    const std::optional<WallTime> leftAt = ParseTime(PrefsUtil::GetString(PrefsUtil::LeaveTime));
+    if (!leftAt) return;
+    const auto secondsPaused = static_cast<float>(LocalNow() - *leftAt);
+
+    const GameUtil& state = GameUtil::GetInstance();
+    if (state.CurrentPageType() == GamePage::GameBoard) {
+        if (auto* match = state.GetGameBoardSFSController()) match->OnPausedEvent(secondsPaused);
+    } else if (auto* connection = state.GetSmartFoxController()) {
+        connection->OnPausedEvent(secondsPaused);
+    }
+}
+
+void MainController::OnApplicationQuit() {
+    if (gameUtil && gameUtil->IsConnected()) gameUtil->smartFox->Disconnect();
+    KeepScreenAwake(false);
+}
+
+}  // namespace hangars
