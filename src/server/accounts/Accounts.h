@@ -96,7 +96,7 @@ private:
     std::optional<Account> Read(std::string_view id);
     std::optional<Account> Create(std::string_view token);
     bool IsBound(std::string_view id, std::string_view token);
-    void AddCoins(std::string_view id, std::int64_t coins);
+    bool AddCoins(std::string_view id, std::int64_t coins);
     int DrawWheelPrize();
 
     // The number of the server day.

@@ -5,6 +5,7 @@
 namespace hangars::server {
 
 class Random;
+struct ServerSettings;
 
 // What the server makes at its first start, keeps in its data folder and never logs.
 struct Secrets {
@@ -14,6 +15,9 @@ struct Secrets {
     std::string verificationCredential;
 
     static Secrets Make(Random& random);
+
+    // The verification credential of the settings if they have one, else the one above.
+    const std::string& CredentialInForce(const ServerSettings& settings) const;
 };
 
 }  // namespace hangars::server

@@ -5,6 +5,7 @@
 
 #include "server/web/TestStore.h"
 #include "server/web/WebRequest.h"
+#include "server/web/WebResponse.h"
 
 namespace hangars::server {
 
@@ -22,6 +23,8 @@ public:
     WebResponse Handle(const WebRequest& request) const;
 
 private:
+    static constexpr std::string_view kPhotoFolder = "/pelmora/photo/";
+
     // The update and news check, the privacy page and the rankings (WebApiInfo.cpp).
     WebResponse GetInfo(const WebRequest& request) const;
     WebResponse GetPrivacyPolicy(const WebRequest& request) const;
@@ -39,6 +42,7 @@ private:
     WebResponse SellProduct(const WebRequest& request) const;
     WebResponse VerifyPurchase(const WebRequest& request) const;
 
+    // A player id is public, so it takes the installation token to act under it.
     bool MayActFor(std::string_view id, const WebRequest& request) const;
 
     const ServerSettings& settings_;

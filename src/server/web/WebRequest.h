@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace hangars::server {
 
@@ -19,12 +21,15 @@ struct WebRequest {
     // The values of the headers kTokenHeader and "Authorization".
     std::string token;
     std::string authorization;
+
+    std::string_view Path() const;
+    // Both are empty for a key that is absent. The game's queries hold only ids, numbers and codes, so
+    // there is nothing in them to decode.
+    std::string_view Query(std::string_view key) const;
+    std::string_view Field(std::string_view key) const;
 };
 
-struct WebResponse {
-    int status = 200;
-    std::string contentType;
-    std::string body;
-};
+// A whole text of decimal digits, as a number.
+std::optional<int> ParseCount(std::string_view text);
 
 }  // namespace hangars::server
