@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Ref.h"
 #include "platform/Executor.h"
 #include "platform/NativeMessageBox.h"
 #include "platform/Overlay.h"
@@ -23,16 +24,14 @@ namespace hangars::platform {
 
 // Everything that the game asks of the machine and of outside services. Each engine owns one, put
 // together for the desktop or for a test. Callbacks arrive on the main thread, during a later frame.
-class Platform {
+class Platform : public Object {
 public:
+    static constexpr const char* kTokenHeader = "X-Installation-Token";
+
     // The platform of the engine that is being stepped.
     static Platform& Get();
     // Hands a platform to the current engine, which from then on steps it with every frame.
     static Platform& Install(std::unique_ptr<Platform> platform);
-
-    Platform() = default;
-    Platform(const Platform&) = delete;
-    Platform& operator=(const Platform&) = delete;
 
     // Starts a request. One to the configured server carries the installation's token, and no other does.
     WebRequest Send(HttpRequest request);
@@ -42,11 +41,6 @@ public:
     bool OpenUrl(std::string_view url);
     // The same for an address that came from outside: only http and https are opened.
     bool OpenOutsideUrl(std::string_view url);
-
-    // Delivers replies and posted actions. `seconds` is the frame's unscaled time.
-    void BeginFrame(float seconds);
-    // Commits the frame's writes to the save files.
-    void EndFrame();
 
     Settings settings;
     std::string installationToken;  // Proves to the server whose accounts are ours. Never logged.

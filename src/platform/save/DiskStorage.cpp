@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
+#include "engine/Log.h"
 #include "platform/StartupError.h"
 #include "platform/device/FileSystem.h"
 #include "platform/save/SaveCodec.h"
@@ -27,11 +28,10 @@ void Overwrite(SaveEntries& older, SaveEntries newer) {
 
 }  // namespace
 
-DiskStorage::DiskStorage(const std::string& folder, ReportProblem report)
+DiskStorage::DiskStorage(const std::string& folder)
     : folder_(Created(folder)),
-      report_(std::move(report)),
       lock_(folder),
-      key_(InstallationKey::LoadOrCreate(folder + "/installation.key", report_)),
+      key_(InstallationKey::LoadOrCreate(folder + "/installation.key")),
       writer_(&DiskStorage::WriteUntilStopped, this) {}
 
 DiskStorage::~DiskStorage() {
@@ -41,6 +41,7 @@ DiskStorage::~DiskStorage() {
     }
     wake_.notify_one();
     writer_.join();
+    LogFailures();
 }
 
 SaveEntries DiskStorage::Read(const std::string& file) {
@@ -53,17 +54,15 @@ SaveEntries DiskStorage::Read(const std::string& file) {
             if (auto value = Decode(file, row)) {
                 entries[row.tag] = {std::move(*value), row.encrypted};
             } else {
-                report_(
-                    fmt::format("The entry \"{}\" of {} is unreadable and counts as missing", row.tag, path));
+                LogWarning("The entry \"{}\" of {} is unreadable and counts as missing", row.tag, path);
             }
         }
     } catch (const SaveDatabase::Error& error) {
         if (error.isDamage) {
-            report_(fmt::format("{} is damaged ({}) and was set aside as {}", path, error.what(),
-                                SetAside(path)));
+            LogWarning("{} is damaged ({}) and was set aside as {}", path, error.what(), SetAside(path));
             SetAside(path + "-wal");
         } else {
-            report_(fmt::format("Cannot read {}: {}", path, error.what()));
+            LogWarning("Cannot read {}: {}", path, error.what());
         }
     }
     return entries;
@@ -75,6 +74,11 @@ void DiskStorage::Write(const std::string& file, SaveEntries changes) {
         Overwrite(queued_[file], std::move(changes));
     }
     wake_.notify_one();
+}
+
+void DiskStorage::LogFailures() {
+    const std::lock_guard lock(mutex_);
+    for (const std::string& failure : std::exchange(failures_, {})) LogWarning("{}", failure);
 }
 
 // A developer's test id becomes part of the name, so it is kept from leading out of the folder.
@@ -114,7 +118,8 @@ bool DiskStorage::Store(const std::string& file, const SaveEntries& changes) {
         return true;
     } catch (const SaveDatabase::Error& error) {
         databases_.erase(file);
-        report_(fmt::format("Cannot save {}: {}", PathOf(file), error.what()));
+        const std::lock_guard lock(mutex_);
+        failures_.push_back(fmt::format("Cannot save {}: {}", PathOf(file), error.what()));
         return false;
     }
 }

@@ -18,13 +18,14 @@ namespace hangars::platform {
 // A write that fails leaves the last good state and goes along with the next one.
 class DiskStorage final : public SaveStorage {
 public:
-    // `report` is called from either thread. Throws a StartupError when the folder cannot be had.
-    DiskStorage(const std::string& folder, ReportProblem report);
+    // Throws a StartupError when the folder cannot be had.
+    explicit DiskStorage(const std::string& folder);
     // Waits until everything has been written.
     ~DiskStorage() override;
 
     SaveEntries Read(const std::string& file) override;
     void Write(const std::string& file, SaveEntries changes) override;
+    void LogFailures() override;
 
     const InstallationKey& Key() const { return key_; }
 
@@ -37,13 +38,13 @@ private:
     bool Store(const std::string& file, const SaveEntries& changes);
 
     const std::string folder_;
-    const ReportProblem report_;
     const FolderLock lock_;
     const InstallationKey key_;
 
     std::mutex mutex_;
     std::condition_variable wake_;
     Batch queued_;
+    std::vector<std::string> failures_;
     bool stopping_ = false;
 
     std::map<std::string, SaveDatabase> databases_;  // The writer's own.

@@ -5,6 +5,7 @@
 #include <sodium.h>
 #include <unistd.h>
 
+#include "engine/Log.h"
 #include "platform/StartupError.h"
 #include "platform/device/FileSystem.h"
 
@@ -23,7 +24,7 @@ unsigned char* BufferOf(std::string& text) { return reinterpret_cast<unsigned ch
 
 }  // namespace
 
-InstallationKey InstallationKey::LoadOrCreate(const std::string& path, const ReportProblem& report) {
+InstallationKey InstallationKey::LoadOrCreate(const std::string& path) {
     static_assert(sizeof secret_ == crypto_kdf_KEYBYTES);
     if (sodium_init() < 0) throw StartupError("cannot start the encryption library");
 
@@ -35,7 +36,7 @@ InstallationKey InstallationKey::LoadOrCreate(const std::string& path, const Rep
             std::copy(stored->begin(), stored->end(), key.secret_.begin());
             return key;
         }
-        report(path + " is damaged and was set aside as " + SetAside(path));
+        LogWarning("{} is damaged and was set aside as {}", path, SetAside(path));
     }
 
     randombytes_buf(key.secret_.data(), key.secret_.size());

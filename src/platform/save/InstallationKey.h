@@ -1,15 +1,11 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace hangars::platform {
-
-// Takes a line for the error log.
-using ReportProblem = std::function<void(const std::string& line)>;
 
 // The random secret of one installation, in a file that only its owner can read. The cipher of the save
 // files and the token shown to the server are both derived from it, and neither gives away the other.
@@ -17,7 +13,7 @@ class InstallationKey {
 public:
     // Makes the key at the first start; a damaged one is set aside. Throws a StartupError when the file
     // can be neither read nor written.
-    static InstallationKey LoadOrCreate(const std::string& path, const ReportProblem& report);
+    static InstallationKey LoadOrCreate(const std::string& path);
 
     // 64 hexadecimal digits.
     std::string Token() const;

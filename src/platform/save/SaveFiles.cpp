@@ -59,6 +59,7 @@ void SaveFiles::Commit() {
     for (auto& [name, file] : files_) {
         if (!file.changes.empty()) storage_->Write(name, std::exchange(file.changes, {}));
     }
+    storage_->LogFailures();
 }
 
 SaveFiles::File& SaveFiles::Open(std::string_view name) {

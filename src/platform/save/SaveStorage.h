@@ -33,6 +33,8 @@ public:
     virtual SaveEntries Read(const std::string& file) = 0;
     // Stores all of the changes or none, in the order of the calls, without making the caller wait.
     virtual void Write(const std::string& file, SaveEntries changes) = 0;
+    // Logs what has gone wrong in the background since the last call.
+    virtual void LogFailures() {}
 };
 
 }  // namespace hangars::platform

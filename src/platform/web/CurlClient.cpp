@@ -113,7 +113,7 @@ void CurlClient::Send(HttpRequest request, OnReply onReply) {
     worker_->Add(nextId_++, std::move(request));
 }
 
-void CurlClient::Deliver(float /*seconds*/) {
+void CurlClient::Deliver() {
     for (auto& [id, reply] : worker_->TakeReplies()) waiting_.extract(id).mapped()(std::move(reply));
 }
 

@@ -16,7 +16,7 @@ public:
     ~CurlClient() override;
 
     void Send(HttpRequest request, OnReply onReply) override;
-    void Deliver(float seconds) override;
+    void Deliver() override;
 
 private:
     class Worker;

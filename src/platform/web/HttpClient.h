@@ -52,8 +52,8 @@ public:
     virtual ~HttpClient() = default;
 
     virtual void Send(HttpRequest request, OnReply onReply) = 0;
-    // Calls back for the requests that have ended. `seconds` have passed since the last call.
-    virtual void Deliver(float seconds) = 0;
+    // Calls back for the requests that have ended. Once a frame.
+    virtual void Deliver() = 0;
 };
 
 }  // namespace hangars::platform
