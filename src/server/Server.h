@@ -1,0 +1,60 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "net/Listener.h"
+#include "server/core/Context.h"
+#include "server/core/Peers.h"
+#include "server/rooms/Invitations.h"
+#include "server/rooms/Rooms.h"
+
+namespace hangars::server {
+
+struct Account;
+
+// The game logic: a single-threaded state machine that is driven by its listener, by finished jobs and by
+// Tick. A Host runs it on sockets and a Simulation in memory. All that it borrows must outlive it.
+class Server final : private net::Listener::Handler {
+public:
+    Server(const ServerSettings& settings, net::Listener& listener, Jobs& jobs, Accounts& accounts,
+           const Clock& clock, Random& random);
+    ~Server();
+
+    // Does what the clock has made due.
+    void Tick();
+
+    // Null when there is no such room or its match has not been set up. Valid until the server next runs.
+    const Match* FindMatch(int roomId) const;
+    int UserCount() const { return peers_.UserCount(); }
+    int RoomCount() const { return rooms_.Count(); }
+
+private:
+    // Connections (Server.cpp).
+    void OnConnected(net::ConnectionId connection) override;
+    void OnReceived(net::ConnectionId connection, std::string_view payload) override;
+    void OnLost(net::ConnectionId connection) override;
+    // False for a message that no client sends.
+    bool Dispatch(Peer& peer, const net::Message& message);
+    void Drop(Peer& peer);
+
+    // Logging in (ServerLogin.cpp).
+    void LogIn(Peer& peer, const net::Object& request);
+    void FinishLogin(Peer& peer, const std::optional<Account>& account, bool wantsRoomGroups);
+    bool HasRoomFor(const std::string& name) const;
+
+    // Requests that concern no game room (ServerZone.cpp).
+    void HandleExtensionRequest(Peer& peer, const net::Object& request);
+    void SendRecord(Peer& peer);
+    void AskCoinDesk(Peer& peer, const std::string& command, const net::Object& params, bool isForWheel);
+    void FindUsers(const Peer& peer, const net::Object& request) const;
+    void PassOnPrivateMessage(const Peer& sender, const net::Object& request) const;
+
+    net::Listener& listener_;
+    Context context_;
+    Peers peers_;
+    Rooms rooms_{context_};
+    Invitations invitations_{context_, peers_};
+};
+
+}  // namespace hangars::server

@@ -1,0 +1,97 @@
+#include "rules/ServerConstants.h"
+#include "rules/ThrowItemType.h"
+#include "server/accounts/Accounts.h"
+#include "server/match/Match.h"
+
+namespace hangars::server {
+namespace {
+
+using rules::ServerConstants;
+
+// In bytes. It is well above what the chat panel lets a player type.
+constexpr std::size_t kMaxTextSize = 1024;
+
+// Who sent a message is known from its connection. What the message says about that is never read.
+net::Object From(int seat) { return net::Object().PutInt(ServerConstants::SENDER_INDEX, seat); }
+
+}  // namespace
+
+void Match::HandleTalk(Seat& sender, std::string_view code, const net::Object& params) {
+    const bool hasEnded = phase_ > Phase::Playing;
+    if (code == ServerConstants::DRAW_REQUEST) {
+        OnDrawRequest(sender);
+    } else if (code == ServerConstants::DRAW_REPLY) {
+        OnDrawReply(sender, params.GetBool("rp"));
+    } else if (code == ServerConstants::SEND_EMOTION) {
+        PassOnText(sender, code, "em", params);
+    } else if (code == ServerConstants::SEND_DEFINDED_SENTENCE || code == ServerConstants::SEND_SENTENCE) {
+        PassOnText(sender, code, "mg", params);
+    } else if (code == ServerConstants::THROW_ITEM) {
+        OnThrow(sender, params);
+    } else if (code == ServerConstants::BUY_THROW_ITEM) {
+        OnPurchase(sender, params.GetInt("it", -1));
+    } else if (code == ServerConstants::PLAYAGAIN_WANT && hasEnded) {
+        Broadcast(code, From(sender.index).PutInt("sfi", sender.peer->user.id));
+    } else if (code == ServerConstants::PLAYAGAIN_EXIT && hasEnded) {
+        Broadcast(code, From(sender.index));
+    }
+}
+
+void Match::OnDrawRequest(const Seat& sender) {
+    if (!IsRunning()) return;
+    for (Seat& seat : seats_) {
+        if (seat.index != sender.index && seat.IsPresent()) seat.mayAnswerDraw = true;
+    }
+    Broadcast(ServerConstants::DRAW_REQUEST, From(sender.index));
+}
+
+void Match::OnDrawReply(Seat& sender, bool accepts) {
+    if (!IsRunning() || !std::exchange(sender.mayAnswerDraw, false)) return;
+    const auto announce = [this, seat = sender.index, accepts] {
+        Broadcast(ServerConstants::DRAW_REPLY, From(seat).PutBool("rp", accepts));
+    };
+    if (accepts) {
+        Settle(/*winner=*/std::nullopt, announce);
+    } else {
+        announce();
+    }
+}
+
+void Match::PassOnText(const Seat& sender, std::string_view code, std::string_view key,
+                       const net::Object& params) {
+    const std::string& text = params.GetString(key);
+    if (!text.empty() && text.size() <= kMaxTextSize)
+        Broadcast(code, From(sender.index).PutString(key, text));
+}
+
+void Match::OnThrow(const Seat& sender, const net::Object& params) {
+    const int item = params.GetInt("it", -1);
+    const int targetColour = params.GetInt("ti", -1);
+    if (!rules::IsThrowItem(item) || targetColour < 0 || targetColour >= rules::kColourCount) return;
+
+    const net::Object relay = From(sender.index)
+                                  .PutInt("it", item)
+                                  .PutBool("irs", params.GetBool("irs"))
+                                  .PutInt("ti", targetColour);
+    context_.jobs.Run(
+        lifetime_,
+        [&accounts = context_.accounts, id = sender.id, item] { return accounts.UseThrowItem(id, item); },
+        [this, relay](bool wasOwned) {
+            if (wasOwned) Broadcast(ServerConstants::THROW_ITEM, relay);
+        });
+}
+
+void Match::OnPurchase(const Seat& sender, int item) {
+    if (!rules::IsThrowItem(item)) return;
+    context_.jobs.Run(
+        lifetime_,
+        [&accounts = context_.accounts, id = sender.id, item, coinsToKeep = stakes_.coinsRequired] {
+            return accounts.BuyThrowItem(id, item, rules::kThrowItemsPerPurchase, rules::ThrowItemPrice(item),
+                                         coinsToKeep);
+        },
+        [this, seat = sender.index, item](bool isBought) {
+            if (isBought) Broadcast(ServerConstants::BUY_THROW_ITEM, From(seat).PutInt("it", item));
+        });
+}
+
+}  // namespace hangars::server

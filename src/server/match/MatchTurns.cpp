@@ -1,0 +1,96 @@
+#include "rules/ServerConstants.h"
+#include "server/config/ServerSettings.h"
+#include "server/match/Match.h"
+
+namespace hangars::server {
+
+using rules::ServerConstants;
+
+bool Match::IsInOrder(const net::Object& report) const {
+    const int expected = ActionCount() + 1 - rules::kActionIdLead;
+    return report.GetInt("ai", /*fallback=*/expected - 1) == expected;
+}
+
+bool Match::MayReport(const Seat& sender, int seat, Step step, const net::Object& report) const {
+    return IsRunning() && seat == turn_.seat && step == turn_.step && IsInOrder(report) &&
+           (sender.index == seat || IsBeingHelped());
+}
+
+bool Match::IsBetValid(const Seat& sender, const rules::RollActionString& roll,
+                       const net::Object& report) const {
+    if (report.GetInt("br", roll.bet) != roll.bet) return false;
+    return roll.bet == 0 || (stakes_.isRatioZone && !sender.hasBet && roll.bet == roll.number * betRatio_);
+}
+
+void Match::OnRoll(Seat& sender, const net::Object& report) {
+    std::optional<rules::RollActionString> roll =
+        rules::RollActionString::ParseReport(report.GetString("as"));
+    if (!roll || roll->number < 1 || roll->number > rules::kDieFaces) return;
+    if (!MayReport(sender, roll->seat, Step::Roll, report) || !IsBetValid(sender, *roll, report)) return;
+
+    if (roll->bet > 0) {
+        betRatio_ = roll->bet;
+        sender.hasBet = true;
+    }
+
+    const int idleRollLimit = context_.settings.match.idleRollLimit;
+    net::Object relay;
+    if (sender.index == roll->seat) {
+        turn_.isSilent = false;
+        sender.idleRolls = report.GetBool("ie") ? sender.idleRolls + 1 : 0;
+        if (sender.idleRolls > 0) relay.PutInt("cl", idleRollLimit - sender.idleRolls);
+    } else {
+        relay.PutBool("hp", true);
+    }
+
+    PlayRoll(*roll);
+    Relay(ServerConstants::ROLLED, roll->ToRelay(), std::move(relay));
+    AwaitTurn();
+    if (sender.idleRolls >= idleRollLimit) Forfeit(sender, rules::EndReason::NoMovement);
+}
+
+// The flags of a report are replaced, not checked: a helper can have lost count of the sixes.
+void Match::PlayRoll(rules::RollActionString& roll) {
+    if (roll.number == rules::kBonusNumber) ++turn_.sixes;
+    roll.isThirdSix = turn_.sixes > rules::kSixesAllowed;
+    if (roll.isThirdSix) board_.SendPlanesHome(roll.seat);
+
+    if (roll.isThirdSix || !board_.CanMove(roll.seat, roll.number)) {
+        PassTurn();
+    } else {
+        turn_.step = Step::Move;
+        turn_.number = roll.number;
+    }
+    roll.nextSeat = turn_.seat;
+}
+
+void Match::OnMove(Seat& sender, const net::Object& report) {
+    std::optional<rules::MoveActionString> move =
+        rules::MoveActionString::ParseReport(report.GetString("as"));
+    if (!move || !MayReport(sender, move->seat, Step::Move, report)) return;
+    if (move->number != turn_.number || !board_.CanMove(move->seat, move->plane, move->number)) return;
+
+    if (sender.index == move->seat) turn_.isSilent = false;
+    board_.Move(move->seat, move->plane, move->number);
+    move->hasBonusRoll = move->number == rules::kBonusNumber;
+    if (board_.HasFinished(move->seat)) {
+        turn_.step = Step::End;
+    } else if (move->hasBonusRoll) {
+        turn_.step = Step::Roll;
+    } else {
+        PassTurn();
+    }
+    move->nextSeat = turn_.seat;
+    Relay(ServerConstants::PLANE_SELECTED, move->ToRelay());
+    AwaitTurn();
+}
+
+void Match::PassTurn() {
+    int next = turn_.seat;
+    do {
+        next = (next + 1) % board_.SeatCount();
+    } while (seats_[next].state != E_PlayerState::Playing);
+    turn_ = {.seat = next};
+}
+
+}  // namespace hangars::server
