@@ -69,8 +69,8 @@ protected:
     Routine ZoomOut();
     Routine ResizeCamera(float size);
     void RefreshCureentScale();
-    // The nearest camera position within the bounds at the present scale.
-    Vec2 WithinPanBounds(Vec2 position) const;
+    // The nearest camera position within the bounds at a zoom scale.
+    Vec2 WithinPanBounds(Vec2 position, float scale) const;
 
     bool isDoubleTapping = false;
     bool isDragging = false;

@@ -7,6 +7,8 @@ namespace hangars {
 // The pause dialog.
 class DialogPause : public DialogBase {
 public:
+    bool enableDualDice = false;
+
     void OnInterstitialClosed();
 };
 

@@ -11,7 +11,9 @@
 #include "game/match/BoardView.h"
 #include "game/match/Dice3DType.h"
 #include "game/match/GameStatus.h"
+#include "game/match/LocalAction.h"
 #include "game/screens/GUIBase.h"
+#include "game/services/AudioUtil.h"
 #include "rules/MyColour.h"
 
 namespace hangars {
@@ -22,10 +24,12 @@ class Sprite;
 
 class AudioSource;
 class DialogEndGame;
+class DialogMessage2;
 class DialogPause;
 class Dice3DController;
 class GameBoardMessageController;
 class GameBoardSFSController;
+class GUIGate;
 class GUIHUD;
 class MapBase;
 class PlaneController;
@@ -41,6 +45,8 @@ class SpriteRenderer;
 class GameBoardController final : public GUIBase, public BoardView {
 public:
     using Seats = std::vector<std::shared_ptr<Player>>;
+
+    static constexpr int kDieFaces = 6;
 
     // Indices into soundEffects.
     static constexpr int SF_Move = 0;
@@ -62,7 +68,7 @@ public:
     std::array<GameObject*, 4> imgPlaneGlowList{};  // By plane.
     std::array<GameObject*, 4> ExitIcons{};         // By seat.
     PlaneExplodeController* planeExplode = nullptr;
-    std::vector<std::string> soundEffects;
+    std::vector<SoundClip> soundEffects;
     AudioSource* audioSource = nullptr;
 
     // The dice button, which the HUD points at its local or online set, and its twin at the top.
@@ -97,6 +103,8 @@ public:
     GUIHUD* guiHUD = nullptr;
     DialogPause* dialogPause = nullptr;
     DialogEndGame* dialogEndGame = nullptr;
+    DialogMessage2* dialogMessage = nullptr;
+    GUIGate* guiGate = nullptr;
     GameObject* dialogParent = nullptr;  // Of the toasts.
     GameBoardSFSController* gameBoardSFSController = nullptr;
 
@@ -124,7 +132,7 @@ public:
     int secondRolledNumber = 0;
     int rolled6Count = 0;
     int stepsToAdd = 0;  // Walked since the last action was saved.
-    std::string lastLocalGameAction;
+    LocalAction lastLocalGameAction;
     PlaneController* planeController = nullptr;  // Of the last move.
 
     // Settings.
@@ -238,20 +246,26 @@ public:
     void ZoomToCurrentPlayer();
 
 private:
+    static constexpr int kSixesWithBonus = 2;  // In a row. The next one sends the planes home.
+    static constexpr float kZoomOutWait = 0.5F;
+
     // Setting up.
     void FirstInit();
     void StartGame();
+    bool IsContinuedGame() const;
     void InitGameCommonThings();
     void ShowAds();
     void InitMap();
     void ShowBoardPicture();
     void InitBomberLand();
     void InitPlayers();
+    bool IsPauseDialogShown() const;
     Routine GoToMainMenuSceneWithDelay();
 
     // Roll rules.
     Routine RolledWithDelay(bool isCountDownEnded);
-    void AnnounceRoll(bool switchPlayer, bool rolled3Six, bool isCountDownEnded);
+    bool IsRollOvertaken() const;
+    void SetRolled6Count(int count);
     void CelebrateSix();
     bool HasPlaneOnTheWay() const;
 
@@ -263,11 +277,13 @@ private:
     Routine SwitchPlayerWithDelay(bool countAction);
     Routine PlayerSwitchedWithDelay(float seconds);
     void PlayerSwitched();
-    void ResetRolled6Count();
+    void CompleteAction();
+    void AnnounceTurnOnline(bool countAction);
     int NextUnfinishedIndex() const;
     bool IsCurrentPlayerMe() const;
 
     // Dice.
+    void BeginRoll();
     Routine RollDiceWithDelay(float seconds);
     Routine RollDice(bool isCountDownEnded);
     void FillRollIndexes();
@@ -275,9 +291,12 @@ private:
     bool HasSecondDie() const;
     int WithTestDice(int number) const;
     void HandOverToDice3D();
+    void PlaceDice3D(Vec3 tapDieAt, Vec3 throwDiceAt);
+    void ShowThrowHint(bool isShown);
     void EndRollCountDown();
 
     // The dice button.
+    static std::string DiceSprite(int face);  // The idle face for 0.
     void ResetBtnDice();
     void StopDicePulse();
     void ShowDiceAni();
@@ -304,6 +323,7 @@ private:
     void AddToFinishedPlayer(const std::shared_ptr<Player>& player);
     void EndGame();
     void OnlineGameEnded(bool myTurn);
+    void ShowResult(bool isGameFinished);
 
     // Saving and restoring.
     void SaveInitialBoardForLocalGame();
@@ -315,7 +335,8 @@ private:
     void RestoreLocalGame();
     void RestoreSettings();
     void RestoreSeats();
-    bool IsRestoredGamePlayable() const;
+    bool AreSeatsPlayable() const;
+    bool CanTakeUp(const LocalAction& action) const;
     void RefuseSave();
     void RestoreLastLocalAction();
 
@@ -330,6 +351,7 @@ private:
     void CheckGameObjectHit(GameObject& objectHit);
     void PinchZoom();
     void DoubleTapped(Vec2 boardPoint);
+    bool IsZoomedIn() const;
     Routine ZoomTo(float targetScale);
     void StartZoom(Routine zoom);
     void AutoTranslateCamera();
@@ -339,6 +361,7 @@ private:
     GameObject* currentPlane = nullptr;  // Chosen for the move.
     std::array<int, 9> rollIndexes{};    // The faces that a 2D roll flicks through.
     int testRolledNumber = 0;
+    bool isBackKeyTaken_ = false;
 };
 
 }  // namespace hangars

@@ -77,6 +77,10 @@ public:
                          const std::string& dataStr, const std::string& positionStr);
 
 private:
+    static constexpr Vec2 kHangarTapArea{130, 130};
+    static constexpr Vec2 kFlyingTapArea{140, 100};
+    static constexpr const char* kFollowRoutine = "DelayStackedMove";
+
     // Walking and landing.
     Routine DelayStackedMoveConroutine(int steps);
     void MoveAStep();
@@ -106,6 +110,7 @@ private:
     void CheckPlaneStacking(Player& player, bool isInitialChecking);
     Vec2 SetPlaneOffsetsByMyLocation(int placeInPile) const;
     void TranslateOnStacking(int placeInPile, int pileSize, bool atOnce);
+    void Lead(PlaneController& follower);
     void LeaveChain();
 
     // The plane on the screen.
@@ -113,6 +118,7 @@ private:
     void PutOn(int landIndex);
     Tween& Travel(int landIndex, float seconds);
     Tween& Glide(Vec3 to, float seconds);
+    void StopGliding();
     void RotatePlane();
     void RotateToTarget(int currenIndex, int targetIndex);
     void SetTapArea(Vec2 size);

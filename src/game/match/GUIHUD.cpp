@@ -1,0 +1,20 @@
+#include "game/match/GUIHUD.h"
+
+#include "game/match/GameBoardController.h"
+
+namespace hangars {
+
+void GUIHUD::SetUI(bool isOnline) {
+    localUI.root->SetActive(!isOnline);
+    onlineUI.root->SetActive(isOnline);
+
+    const WidgetSet& chosen = isOnline ? onlineUI : localUI;
+    gameBoardController->btnDice = chosen.btnDice;
+    gameBoardController->btnDiceImg = chosen.btnDiceImg;
+    gameBoardController->btnDiceImgGrow = chosen.btnDiceImgGrow;
+    gameBoardController->imgCurrentPlayer = chosen.imgCurrentPlayer;
+}
+
+bool GUIHUD::IsChatShown() const { return dialogChat != nullptr; }
+
+}  // namespace hangars

@@ -1,0 +1,88 @@
+#include "engine/Collider2D.h"
+#include "engine/SpriteRenderer.h"
+#include "game/match/PlaneController.h"
+#include "game/match/PlaneSprite.h"
+#include "rules/board/Board.h"
+#include "scenes/match/MatchScene.h"
+#include "scenes/theme/Theme.h"
+
+namespace hangars::scenes {
+namespace {
+
+constexpr float kPictureSize = 640;
+constexpr float kZoomSharpness = 2;
+constexpr float kPlaneScale = 0.36F;
+
+// Beneath the planes and their glows, which are ordered by their z.
+constexpr int kPictureDepth = -2;
+constexpr int kMarkerDepth = -1;
+
+SpriteRenderer& BoardSprite(GameObject& object, std::string picture, Vec2 size = {0, 0}) {
+    auto& renderer = object.Add<SpriteRenderer>(std::move(picture), size);
+    renderer.sharpness = kZoomSharpness;
+    return renderer;
+}
+
+GameObject& BuildPlane(GameObject& parent, MyColour colour) {
+    GameObject& object = parent.CreateChild("Plane_" + ColourName(colour));
+    object.tag = PlaneController::kTag;
+    object.localScale = {kPlaneScale, kPlaneScale, 1};
+    BoardSprite(object, PlaneSprite(colour));
+    object.Add<Collider2D>();
+
+    auto& plane = object.Add<PlaneController>();
+    plane.colour = colour;
+    plane.spriteWon = PlaneSprite(colour) + "_won";
+    return object;
+}
+
+GameObject& BuildBomb(GameObject& parent) {
+    GameObject& object = parent.CreateChild("BomberLand");
+    object.depth = kMarkerDepth;
+    BoardSprite(object.CreateChild("ImgBomb", {0, 4}), "bomb", {44, 44});
+    theme::Shape(object, "ProgressTrack", {.at = {0, -27}, .size = {52, 12}, .colour = theme::kInk});
+    theme::Shape(object, "ProgressBar", {.at = {0, -27}, .size = {47, 7}, .colour = Colour::Hex(0x4EFF4A)})
+        .fillAmount = 0;
+    return object;
+}
+
+// It covers the hangar of a seat that has left an online match, which is always on the classic board.
+GameObject& BuildExitIcon(GameObject& board, MyColour colour) {
+    const rules::Board& classic = rules::GetBoard(rules::kClassicBoard);
+    const Land& first = classic.lands[classic.ParkingLand(colour, 0)];
+    const Land& last = classic.lands[classic.ParkingLand(colour, rules::kPlanesPerColour - 1)];
+
+    GameObject& icon = board.CreateChild("ExitIcon", Vec2(first.x + last.x, first.y + last.y) / 2.F);
+    theme::Shape(icon, "Disc", {.size = {104, 104}, .colour = theme::kInk.WithAlpha(0.8F)});
+    theme::Sprite(icon, "Icon", {.sprite = "icons/exit", .size = {60, 60}});
+    return icon;
+}
+
+}  // namespace
+
+void BuildBoard(MatchScene& match) {
+    GameBoardController& controller = match.controller;
+    controller.gameBoard = controller.transBoard = &match.board;
+    match.board.localScale = {kBoardSize / kPictureSize, kBoardSize / kPictureSize, 1};
+
+    GameObject& picture = match.board.CreateChild("ImgBoard");
+    picture.depth = kPictureDepth;
+    picture.Add<Collider2D>(Vec2(kPictureSize));
+    controller.imgMap = &BoardSprite(picture, "", Vec2(kPictureSize));
+    controller.bomberLandPrefab = BuildBomb;
+
+    for (const MyColour colour : rules::kColours) {
+        const int index = static_cast<int>(colour);
+        controller.planePrefabs[index] = [colour](GameObject& parent) -> GameObject& {
+            return BuildPlane(parent, colour);
+        };
+        controller.ExitIcons[index] = &BuildExitIcon(match.board, colour);
+    }
+    for (GameObject*& glow : controller.imgPlaneGlowList) {
+        glow = &match.board.CreateChild("ImgPlaneGlow");
+        BoardSprite(*glow, "plane_glow");
+        glow->SetActive(false);
+    }
+}
+
+}  // namespace hangars::scenes
