@@ -1,6 +1,7 @@
 // Setting up a match, and what surrounds it: pause, adverts, sounds and the way back to the menu.
 #include "game/match/GameBoardController.h"
 
+#include "engine/Collider2D.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/SpriteRenderer.h"
