@@ -49,7 +49,7 @@ bool Accounts::Settle(std::string_view matchKey, const std::vector<std::string>&
 
         const std::int64_t today = Today();
         for (std::size_t seat = 0; seat < ids.size(); ++seat) {
-            // A draw charges the stake base whatever the balance, and an account cannot go into debt.
+            // Whatever the rule says, an account cannot go into debt.
             const std::int64_t change = std::max(results[seat].coinChange, -balances[seat]);
             const int won = results[seat].outcome == Outcome::Win ? 1 : 0;
             const int drew = results[seat].outcome == Outcome::Draw ? 1 : 0;

@@ -2,9 +2,16 @@
 
 #include <algorithm>
 
+#include <arpa/inet.h>
 #include <fmt/core.h>
 
 namespace hangars::server {
+
+bool NetworkSettings::HasListenAddress() const {
+    in6_addr address{};
+    return inet_pton(AF_INET, listen.c_str(), &address) == 1 ||
+           inet_pton(AF_INET6, listen.c_str(), &address) == 1;
+}
 
 std::string RoomGroupSettings::ToGroupString() const {
     return fmt::format("{}#{}#{}#{}#{}#{}#{}#{}#{}", id, serverName, english, simplifiedChinese,

@@ -24,6 +24,11 @@ struct NetworkSettings {
     // A connection that sends more than this, beyond one burst, is flooding and is closed.
     int messagesPerSecond = 30;
     int messageBurst = 200;
+
+    // Whether `listen` is an IPv4 or IPv6 address.
+    bool HasListenAddress() const;
+
+    bool operator==(const NetworkSettings&) const = default;
 };
 
 struct LoginSettings {
@@ -34,6 +39,8 @@ struct LoginSettings {
     std::string notice;
     // What the game sends as its password. An account is protected by its installation token instead.
     std::string sentinel = "blankcred0";
+
+    bool operator==(const LoginSettings&) const = default;
 };
 
 // The fixed room passwords that game and server must agree on. Players get them in client.toml.
@@ -43,6 +50,8 @@ struct PasswordSettings {
     std::string lobby = "lb";
     std::string rejoin = "rj";
     std::string wheel = "lw";
+
+    bool operator==(const PasswordSettings&) const = default;
 };
 
 // One entry of the room list: a stake, and the balance it takes to sit down.
@@ -59,6 +68,8 @@ struct RoomGroupSettings {
 
     // The '#'-separated form in which the login reply offers the group.
     std::string ToGroupString() const;
+
+    bool operator==(const RoomGroupSettings&) const = default;
 };
 
 std::vector<RoomGroupSettings> DefaultRoomGroups();
@@ -73,11 +84,15 @@ struct MatchSettings {
     Milliseconds awayLimit = 2 * kMinute;
     // This many rolls in a row that the player did not make lose the match.
     int idleRollLimit = 5;
+
+    bool operator==(const MatchSettings&) const = default;
 };
 
 struct AccountSettings {
     int startingCoins = 5000;
     int startingThrowItems = 3;
+
+    bool operator==(const AccountSettings&) const = default;
 };
 
 // The limits of the first two count the last 24 hours, since the server does not know a device's midnight.
@@ -89,6 +104,8 @@ struct FreeCoinSettings {
     int bankruptBelow = rules::kBankruptBelowCoins;
     int likeReward = 1000;
     std::array<int, rules::kDailyRewards.size()> dailyRewards = rules::kDailyRewards;
+
+    bool operator==(const FreeCoinSettings&) const = default;
 };
 
 struct TreasureBoxSettings {
@@ -96,12 +113,16 @@ struct TreasureBoxSettings {
     int mostCoins = 500;
     Milliseconds period = rules::kTreasureBoxPeriodSeconds * kSecond;
     Milliseconds expiry = rules::kTreasureBoxExpirySeconds * kSecond;
+
+    bool operator==(const TreasureBoxSettings&) const = default;
 };
 
 struct WheelPrize {
     int coins = 0;
     // The prize's chance is its share of all the weights.
     int weight = 1;
+
+    bool operator==(const WheelPrize&) const = default;
 };
 
 struct WheelSettings {
@@ -109,11 +130,15 @@ struct WheelSettings {
     // In the order of the slices.
     std::vector<WheelPrize> prizes = {{100, 24}, {500, 10}, {200, 20}, {1000, 5},
                                       {50, 22},  {2000, 3}, {300, 15}, {5000, 1}};
+
+    bool operator==(const WheelSettings&) const = default;
 };
 
 struct NewsText {
     std::string title;
     std::string content;
+
+    bool operator==(const NewsText&) const = default;
 };
 
 // The reply to the game's update and news check.
@@ -129,6 +154,8 @@ struct InfoSettings {
     NewsText english;
     NewsText simplifiedChinese;
     NewsText traditionalChinese;
+
+    bool operator==(const InfoSettings&) const = default;
 };
 
 struct WebSettings {
@@ -138,6 +165,8 @@ struct WebSettings {
     std::string verificationCredential;
     int maxPhotoBytes = 256 * 1024;
     int rankingLength = 50;
+
+    bool operator==(const WebSettings&) const = default;
 };
 
 // Everything an operator can set, with the defaults. Whoever starts the server owns it, and it does not
@@ -160,6 +189,8 @@ struct ServerSettings {
     bool IsBanned(std::string_view id) const;
     bool ListensOnLoopback() const;
     bool HasTestStore() const { return web.testStore.value_or(ListensOnLoopback()); }
+
+    bool operator==(const ServerSettings&) const = default;
 };
 
 }  // namespace hangars::server

@@ -1,0 +1,151 @@
+#include "server/web/TlsPort.h"
+
+#include <algorithm>
+#include <array>
+#include <csignal>
+#include <system_error>
+
+#include <netdb.h>
+#include <netinet/tcp.h>
+#include <openssl/pem.h>
+#include <openssl/ssl.h>
+#include <poll.h>
+#include <spdlog/spdlog.h>
+#include <sys/eventfd.h>
+
+#include "server/config/Certificate.h"
+
+namespace hangars::server {
+namespace {
+
+constexpr std::size_t kMostConnections = 256;
+constexpr int kMostConnectionsPerPeer = 32;
+// After a failed accept, as when descriptors run out, the port stays readable and the loop would spin.
+constexpr std::chrono::milliseconds kPauseAfterFailure{50};
+
+template <class T>
+using Owned = std::unique_ptr<T, void (*)(T*)>;
+
+Owned<SSL_CTX> MakeContext(const Certificate& certificate) {
+    Owned<SSL_CTX> context(SSL_CTX_new(TLS_server_method()), SSL_CTX_free);
+    const Owned<BIO> chain(BIO_new_mem_buf(certificate.certificatePem.c_str(), -1), BIO_vfree);
+    const Owned<BIO> keyText(BIO_new_mem_buf(certificate.privateKeyPem.c_str(), -1), BIO_vfree);
+    const auto nextInChain = [&] {
+        return Owned<X509>(PEM_read_bio_X509(chain.get(), nullptr, nullptr, nullptr), X509_free);
+    };
+    const Owned<EVP_PKEY> key(PEM_read_bio_PrivateKey(keyText.get(), nullptr, nullptr, nullptr),
+                              EVP_PKEY_free);
+
+    if (!context || SSL_CTX_set_min_proto_version(context.get(), TLS1_2_VERSION) != 1 ||
+        SSL_CTX_use_certificate(context.get(), nextInChain().get()) != 1 ||
+        SSL_CTX_use_PrivateKey(context.get(), key.get()) != 1) {
+        throw std::runtime_error("the web port cannot use the certificate");
+    }
+    while (const auto issuer = nextInChain()) SSL_CTX_add1_chain_cert(context.get(), issuer.get());
+    return context;
+}
+
+void SwitchOn(const Descriptor& socket, int level, int option) {
+    const int on = 1;
+    setsockopt(socket.Get(), level, option, &on, sizeof on);
+}
+
+Descriptor Listen(const std::string& address, int port) {
+    const std::string failure = fmt::format("cannot listen on {} port {}", address, port);
+    const addrinfo wanted{.ai_flags = AI_NUMERICHOST, .ai_socktype = SOCK_STREAM};
+    addrinfo* found = nullptr;
+    if (getaddrinfo(address.c_str(), std::to_string(port).c_str(), &wanted, &found) != 0) {
+        throw std::runtime_error(failure + ": not an IP address");
+    }
+    const Owned<addrinfo> place(found, freeaddrinfo);
+
+    Descriptor listener(socket(place->ai_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+    SwitchOn(listener, SOL_SOCKET, SO_REUSEADDR);
+    if (bind(listener.Get(), place->ai_addr, place->ai_addrlen) != 0 ||
+        listen(listener.Get(), SOMAXCONN) != 0) {
+        throw std::system_error(errno, std::generic_category(), failure);
+    }
+    return listener;
+}
+
+struct Endpoint {
+    std::string address;
+    int port = 0;
+};
+
+// `query` is getsockname or getpeername.
+Endpoint EndpointOf(const Descriptor& socket, int (*query)(int, sockaddr*, socklen_t*)) {
+    sockaddr_storage storage{};
+    socklen_t size = sizeof storage;
+    auto* raw = reinterpret_cast<sockaddr*>(&storage);
+    std::array<char, NI_MAXHOST> address{};
+    std::array<char, NI_MAXSERV> port{};
+    if (query(socket.Get(), raw, &size) != 0 ||
+        getnameinfo(raw, size, address.data(), address.size(), port.data(), port.size(),
+                    NI_NUMERICHOST | NI_NUMERICSERV) != 0) {
+        return {};
+    }
+    return {address.data(), std::stoi(port.data())};
+}
+
+}  // namespace
+
+TlsPort::TlsPort(const std::string& address, int port, const Certificate& certificate,
+                 TlsStream::Allowance allowance, Handler handler)
+    : context_(MakeContext(certificate)),
+      allowance_(allowance),
+      handler_(std::move(handler)),
+      listener_(Listen(address, port)),
+      stopSignal_(eventfd(0, EFD_CLOEXEC)) {
+    if (!stopSignal_.IsOpen())
+        throw std::system_error(errno, std::generic_category(), "cannot open the web port");
+    // OpenSSL's writes to a peer that has gone would otherwise end the process.
+    std::signal(SIGPIPE, SIG_IGN);
+    acceptor_ = std::thread(&TlsPort::AcceptUntilStopped, this);
+}
+
+TlsPort::~TlsPort() {
+    eventfd_write(stopSignal_.Get(), 1);
+    acceptor_.join();
+    connections_.clear();
+}
+
+int TlsPort::Number() const { return EndpointOf(listener_, getsockname).port; }
+
+void TlsPort::AcceptUntilStopped() {
+    while (true) {
+        std::array<pollfd, 2> waits = {{{listener_.Get(), POLLIN, 0}, {stopSignal_.Get(), POLLIN, 0}}};
+        poll(waits.data(), waits.size(), -1);
+        if (waits[1].revents != 0) return;
+
+        Descriptor socket(accept4(listener_.Get(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
+        if (!socket.IsOpen()) {
+            std::this_thread::sleep_for(kPauseAfterFailure);
+            continue;
+        }
+        const std::string peer = EndpointOf(socket, getpeername).address;
+        if (!HasRoomFor(peer)) continue;
+        try {
+            connections_.push_back(
+                {peer, std::async(std::launch::async, &TlsPort::Serve, this, std::move(socket))});
+        } catch (const std::system_error& error) {
+            spdlog::warn("no thread for a web connection: {}", error.what());
+        }
+    }
+}
+
+bool TlsPort::HasRoomFor(const std::string& peer) {
+    connections_.remove_if([](const Connection& connection) {
+        return connection.thread.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    return connections_.size() < kMostConnections &&
+           std::ranges::count(connections_, peer, &Connection::peer) < kMostConnectionsPerPeer;
+}
+
+void TlsPort::Serve(Descriptor socket) const {
+    SwitchOn(socket, IPPROTO_TCP, TCP_NODELAY);
+    TlsStream stream(std::move(socket), *context_, allowance_, stopSignal_.Get());
+    if (stream.Handshake()) handler_(stream);
+}
+
+}  // namespace hangars::server
