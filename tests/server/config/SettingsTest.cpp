@@ -106,6 +106,7 @@ TEST_F(DataFolderTest, FilesThatPlayersCouldNotUseStopTheStart) {
     Start();
     WriteFile(scratch / "data/secrets.toml", "", Readers::OwnerOnly);
     EXPECT_THAT([&] { Start(); }, FailsWith("secrets.toml: receipt_key must not be empty"));
+    std::filesystem::remove(scratch / "data/secrets.toml");
 
     settings.network.listen = "192.0.2.1";
     EXPECT_THAT([&] { Start(); }, FailsWith("server.crt: the certificate is not valid for 192.0.2.1"));
