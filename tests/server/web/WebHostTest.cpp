@@ -83,7 +83,7 @@ TEST_F(WebHostTest, OversizedAndMalformedRequestsCostOnlyTheirOwnConnection) {
     const std::pair<std::string, std::string> cases[] = {
         {"-F photo=@", big},
         {"-H 'Transfer-Encoding: chunked' -F photo=@", big},
-        {"-H @", "X-Long: " + big},
+        {"-d x -H @", "X-Long: " + big},
         {"-d x -H @", "Range: bytes=" + std::string(8000, '9') + "-"},
         {multipart, partNamed(big.substr(0, 8000))},
         {multipart, partNamed(big.substr(0, 200'000))},
