@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,19 +25,14 @@ public:
     void Show(Message message);
 
     // The message on screen, or null.
-    const Message* Current() const;
-    // Counts the messages that have been closed, so that a view can tell two alike apart.
-    int ClosedCount() const { return closedCount_; }
+    std::shared_ptr<const Message> Current() const;
 
     // The player's answers to the current message.
     void Press(std::size_t button);
     void Cancel();
 
 private:
-    Message Close();
-
-    std::deque<Message> messages_;
-    int closedCount_ = 0;
+    std::deque<std::shared_ptr<const Message>> messages_;
 };
 
 }  // namespace hangars::platform
