@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/Tween.h"
-#include "game/services/ShopItem.h"
+#include "game/entity/ShopItem.h"
 #include "game/services/ShopUtil.h"
 #include "platform/Platform.h"
 #include "scenes/theme/Theme.h"
