@@ -62,13 +62,15 @@ SaveEntries DiskStorage::Read(const std::string& file) {
             LogWarning("{} is damaged ({}) and was set aside as {}", path, error.what(), SetAside(path));
             SetAside(path + "-wal");
         } else {
-            LogWarning("Cannot read {}: {}", path, error.what());
+            LogWarning("Cannot read {} ({}), so this run leaves it as it is", path, error.what());
+            unread_.insert(file);
         }
     }
     return entries;
 }
 
 void DiskStorage::Write(const std::string& file, SaveEntries changes) {
+    if (unread_.contains(file)) return;
     {
         const std::lock_guard lock(mutex_);
         Overwrite(queued_[file], std::move(changes));

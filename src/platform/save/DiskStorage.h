@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -40,6 +41,9 @@ private:
     const std::string folder_;
     const FolderLock lock_;
     const InstallationKey key_;
+    // Files that may be sound but could not be read. The game took them for empty, so what it writes would
+    // overwrite good entries with those of a new player.
+    std::set<std::string> unread_;
 
     std::mutex mutex_;
     std::condition_variable wake_;

@@ -20,7 +20,9 @@ SaveDatabase::SaveDatabase(const std::string& path) : connection_(nullptr, sqlit
     connection_.reset(connection);
     Check(result);
     // Full syncs cost a frame nothing, since another thread waits for them, and they outlast a power cut.
+    // Exclusive locking does without a shared-memory file, which could not be made on a full disk.
     Execute(
+        "PRAGMA locking_mode = EXCLUSIVE;"
         "PRAGMA journal_mode = WAL;"
         "PRAGMA synchronous = FULL;"
         "CREATE TABLE IF NOT EXISTS entries (tag TEXT PRIMARY KEY, encrypted INTEGER NOT NULL,"

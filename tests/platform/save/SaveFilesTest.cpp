@@ -11,6 +11,7 @@
 #include "platform/Desktop.h"
 #include "platform/StartupError.h"
 #include "platform/device/FileSystem.h"
+#include "platform/save/SaveDatabase.h"
 #include "support/TempFolder.h"
 #include "support/TestDevice.h"
 
@@ -144,7 +145,6 @@ TEST(SaveFiles, AFailedWriteIsLoggedAndGoesAlongWithTheNextOne) {
     StartIn(folder)->saves->Save(kCoins, 1);
     {
         BareGame game = StartIn(folder);
-        ASSERT_EQ(game->saves->Load<int>(kCoins), 1);
 
         // To the game, a limit on the size of files is a full disk.
         rlimit roomy{};
@@ -152,10 +152,12 @@ TEST(SaveFiles, AFailedWriteIsLoggedAndGoesAlongWithTheNextOne) {
         const rlimit full{0, roomy.rlim_max};
         std::signal(SIGXFSZ, SIG_IGN);
         setrlimit(RLIMIT_FSIZE, &full);
+        const std::optional<int> coinsOnAFullDisk = game->saves->Load<int>(kCoins);
         game->saves->Save(kSecret, 2);
         game.RunUntil([&] { return !game.log.empty(); });
         setrlimit(RLIMIT_FSIZE, &roomy);
 
+        EXPECT_EQ(coinsOnAFullDisk, 1);
         EXPECT_THAT(game.log, HasSubstr("Cannot save"));
         game->saves->Save("savedata1?tag=st", 3);
     }
@@ -163,6 +165,21 @@ TEST(SaveFiles, AFailedWriteIsLoggedAndGoesAlongWithTheNextOne) {
     ExpectStored(game, kCoins, 1);
     ExpectStored(game, kSecret, 2);
     ExpectStored(game, "savedata1?tag=st", 3);
+}
+
+TEST(SaveFiles, AFileThatCouldNotBeReadIsNotOverwritten) {
+    const TempFolder folder;
+    StartIn(folder)->saves->Save(kCoins, 5000);
+    {
+        BareGame game = StartIn(folder);
+        {
+            const SaveDatabase anotherProgram(folder / "savedata1.db");
+            EXPECT_FALSE(game->saves->Exists(kCoins));
+            EXPECT_THAT(game.log, HasSubstr("Cannot read"));
+        }
+        game->saves->Save(kCoins, 0);
+    }
+    EXPECT_EQ(StartIn(folder)->saves->Load<int>(kCoins), 5000);
 }
 
 TEST(SaveFiles, ASecondGameOnTheSameFolderIsRefused) {
