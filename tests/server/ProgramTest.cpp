@@ -1,11 +1,17 @@
 #include <csignal>
+#include <thread>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <toml++/toml.h>
 
+#include "net/TlsNetwork.h"
+#include "server/Random.h"
 #include "server/Shell.h"
+#include "server/accounts/Accounts.h"
 #include "server/config/Files.h"
+#include "server/config/ServerSettings.h"
+#include "server/support/ScriptedPlayer.h"
 
 namespace hangars::server {
 namespace {
@@ -80,6 +86,76 @@ TEST_F(ServerProgram, WhatKeepsItFromStartingIsSaidInOneLine) {
         EXPECT_EQ(result.exitCode, 1) << flags;
         EXPECT_THAT(result.output,
                     testing::AllOf(testing::MatchesRegex("hangars-server: [^\n]*\n"), HasSubstr(message)));
+    }
+}
+
+// Two-player matches for a stake of 100 on the real program. Match n has the players 2n and 2n + 1.
+class KilledServer : public ServerProgram {
+protected:
+    static constexpr int kMatches = 8;
+
+    template <class What>
+    static void Await(ScriptedPlayer& player, What what) {
+        // The limit only keeps a broken server from hanging the test.
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (!player.Take(what)) {
+            if (std::chrono::steady_clock::now() > limit)
+                throw std::runtime_error("no answer from the server");
+            std::this_thread::yield();
+            player.client->ProcessEvents();
+        }
+    }
+
+    void StartMatch(int number) {
+        for (int seat = 0; seat < 2; ++seat) {
+            ScriptedPlayer& player = players.emplace_back(*network, random.Hex(64));
+            player.Connect("guest", Port("port"));
+            Await(player, net::EventType::Login);
+            if (seat == 0) player.CreateRoom(fmt::format("G1_{}", number), "G1");
+            if (seat == 1) player.client->QuickJoinGame("G1", "");
+            Await(player, net::EventType::RoomJoin);
+            player.Send("in.im");
+        }
+        ScriptedPlayer& first = players[2 * number];
+        Await(first, "ig");
+        first.Send("in.sg");
+        for (ScriptedPlayer* player : {&first, &players.back()}) {
+            Await(*player, "sg");
+            player->Send("in.cs");
+        }
+        Await(first, "cs");
+    }
+
+    Random random;
+    std::optional<net::TlsNetwork> network;
+    std::deque<ScriptedPlayer> players;
+};
+
+TEST_F(KilledServer, RestartsWithEveryMatchWhollySettledOrNotAtAll) {
+    Start();
+    network.emplace(ReadFile(folder / "data/server.crt"));
+    for (int match = 0; match < kMatches; ++match) StartMatch(match);
+
+    // The first seat of every match resigns, and the server dies as soon as it has announced one end.
+    for (int match = 0; match < kMatches; ++match) players[2 * match].Report("ga.rs", "s01");
+    Await(players[1], "rs");
+    Stop(SIGKILL);
+    Start();
+
+    const ServerSettings settings;
+    const SystemClock clock;
+    Accounts accounts(folder / "data/accounts.db", settings, clock, random);
+    for (int match = 0; match < kMatches; ++match) {
+        const Account loser = accounts.Find(players[2 * match].id).value();
+        const Account winner = accounts.Find(players[2 * match + 1].id).value();
+        const int settled = winner.record.wins;
+        EXPECT_EQ(loser.record.losses, settled);
+        EXPECT_EQ(loser.coins, 5000 - 100 * settled);
+        EXPECT_EQ(winner.coins, 5000 + 90 * settled);
+
+        players[2 * match + 1].client->ProcessEvents();
+        const bool wasAnnounced = match == 0 || players[2 * match + 1].Take("rs");
+        EXPECT_TRUE(settled == 1 || !wasAnnounced) << "match " << match;
     }
 }
 

@@ -32,7 +32,7 @@ inline constexpr const char* kPrivacyPolicy = R"html(<!DOCTYPE html>
   <li>Your network address, and the device id, country and language that the game sends.</li>
   <li>Your moves and your chat, which are passed on to the players of your match.</li>
 </ul>
-<p>The server's log can name player ids and network addresses. It holds no chat and no tokens.</p>
+<p>None of this is written to the server's log.</p>
 
 <h2>What others can see</h2>
 <p>Anybody who can reach this server can see the rankings (id, nickname, coins and results) and profile photos.
