@@ -1,0 +1,210 @@
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+#include <openssl/ssl.h>
+#include <unistd.h>
+
+#include "net/Frames.h"
+#include "net/TlsNetwork.h"
+#include "server/Host.h"
+#include "server/config/Certificate.h"
+#include "server/support/Table.h"
+
+namespace hangars::server {
+namespace {
+
+using net::EventType;
+using net::Object;
+
+// A TLS connection that sends what it is told to and never reads.
+class DeafPeer {
+public:
+    explicit DeafPeer(int port) {
+        const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+        const int smallBuffer = 1;
+        setsockopt(socket_, SOL_SOCKET, SO_RCVBUF, &smallBuffer, sizeof smallBuffer);
+        EXPECT_EQ(connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        SSL_set_fd(ssl_.get(), socket_);
+        EXPECT_EQ(SSL_connect(ssl_.get()), 1);
+    }
+    ~DeafPeer() { close(socket_); }
+
+    void Send(net::MessageType type, const Object& body) {
+        std::string frame;
+        net::AppendFrame(net::EncodeMessage(type, body), frame);
+        SSL_write(ssl_.get(), frame.data(), static_cast<int>(frame.size()));
+    }
+
+private:
+    int socket_ = socket(AF_INET, SOCK_STREAM, 0);
+    std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context_{SSL_CTX_new(TLS_client_method()),
+                                                               SSL_CTX_free};
+    std::unique_ptr<SSL, decltype(&SSL_free)> ssl_{SSL_new(context_.get()), SSL_free};
+};
+
+// The server on a real port and a thread of its own.
+class HostTest : public ::testing::Test {
+protected:
+    static ServerSettings Settings() {
+        ServerSettings settings;
+        // Scripts play far faster than people.
+        settings.network = {.port = 0, .messagesPerSecond = 1'000'000};
+        return settings;
+    }
+
+    ~HostTest() override {
+        players.clear();
+        host.Stop();
+        thread.join();
+    }
+
+    // The limit only keeps a broken server from hanging the test.
+    void WaitUntil(const std::function<bool()>& isDone) {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (!isDone()) {
+            if (std::chrono::steady_clock::now() > limit)
+                throw std::runtime_error("no answer from the server");
+            std::this_thread::yield();
+            for (ScriptedPlayer& player : players) player.client->ProcessEvents();
+        }
+    }
+
+    template <class What>
+    auto Await(ScriptedPlayer& player, What what) {
+        decltype(player.Take(what)) taken;
+        WaitUntil([&] { return (taken = player.Take(what)).has_value(); });
+        return *taken;
+    }
+
+    ScriptedPlayer& AddPlayer() {
+        ScriptedPlayer& player =
+            players.emplace_back(network, Table::Token(static_cast<int>(players.size())));
+        player.Connect("guest", host.Port());
+        Await(player, EventType::Login);
+        return player;
+    }
+
+    void StartMatch(int count, const std::string& group) {
+        for (int i = 0; i < count; ++i) {
+            ScriptedPlayer& player = AddPlayer();
+            if (i == 0) player.CreateRoom("room", group, count);
+            if (i > 0) player.client->QuickJoinGame(group, "");
+            Await(player, EventType::RoomJoin);
+            player.Send("in.im");
+        }
+        Await(players[0], "ig");
+        players[0].Send("in.sg");
+        for (ScriptedPlayer& player : players) {
+            Await(player, "sg");
+            player.Send("in.cs");
+        }
+    }
+
+    // Returns the action that ended the match.
+    std::string PlayToTheEnd() {
+        Random dice(3);
+        while (!players[0].hasEnded) {
+            const int done = players[0].actionId;
+            players[players[0].turnSeat].PlayTurn(dice.Between(1, rules::kDieFaces));
+            WaitUntil([&] {
+                return std::all_of(players.begin(), players.end(),
+                                   [&](auto& each) { return each.actionId > done; });
+            });
+        }
+        return players[0].TakeActions().back();
+    }
+
+    const ServerSettings settings = Settings();
+    const Certificate certificate = Certificate::Make();
+    SystemClock clock;
+    Random random;
+    Accounts accounts{Accounts::kInMemory, settings, clock, random};
+    Host host{settings, certificate.certificatePem, certificate.privateKeyPem, accounts, clock, random};
+    std::thread thread{[this] { host.Run(); }};
+    net::TlsNetwork network{certificate.certificatePem};
+    std::deque<ScriptedPlayer> players;
+};
+
+TEST_F(HostTest, TwoPlayersPlayAWholeMatchForCoins) {
+    StartMatch(2, Table::kGroup);
+
+    const int winner = rules::EndActionString::ParseRelay(PlayToTheEnd()).value().winner;
+
+    EXPECT_TRUE(players[1].board->HasFinished(winner));
+    EXPECT_EQ(accounts.Find(players[winner].id)->coins, 5090);
+    EXPECT_EQ(accounts.Find(players[1 - winner].id)->coins, 4900);
+}
+
+TEST_F(HostTest, FourPlayersPlayUntilTheFirstFinishes) {
+    StartMatch(4, "FD");
+
+    const auto end = rules::EndActionString::ParseRelay(PlayToTheEnd()).value();
+
+    EXPECT_EQ(end.reason, rules::EndReason::Normal);
+    for (int seat = 0; seat < 4; ++seat) {
+        const bool hasWon = players[3].board->HasFinished(seat);
+        EXPECT_EQ(end.states.at(seat).state, hasWon ? E_PlayerState::Won : E_PlayerState::Losed);
+        EXPECT_EQ(accounts.Find(players[seat].id)->record.wins, hasWon ? 1 : 0);
+    }
+}
+
+TEST_F(HostTest, AClientTrustsNoOtherCertificateThanItsOwn) {
+    for (const std::string& trusted : {Certificate::Make().certificatePem, std::string()}) {
+        net::TlsNetwork wary(trusted);
+        ScriptedPlayer& player = players.emplace_back(wary, Table::Token(0));
+
+        player.Connect("guest", host.Port());
+
+        EXPECT_FALSE(Await(player, EventType::Connection).success);
+    }
+}
+
+TEST_F(HostTest, WhatIsSentJustBeforeADisconnectStillArrives) {
+    StartMatch(2, Table::kGroup);
+    Await(players[0], "cs");
+
+    players[0].Report("ga.rs", "s01");
+    players[0].client->Disconnect();
+
+    EXPECT_EQ(Await(players[1], "rs").GetString("as"), "s01");
+}
+
+TEST_F(HostTest, APeerThatStopsReadingIsDroppedAndHoldsNobodyUp) {
+    ScriptedPlayer& talker = AddPlayer();
+    const auto userCount = [&] {
+        talker.client->SendExtensionRequest("gc");
+        return Await(talker, "gc").GetInt("ct");
+    };
+    DeafPeer deaf(host.Port());
+    deaf.Send(net::MessageType::Login,
+              Object()
+                  .PutString(net::keys::kZone, "Ludo")
+                  .PutString(net::keys::kToken, Table::Token(9))
+                  .PutObject(net::keys::kParams, Object().PutString("pw", "blankcred0")));
+    WaitUntil([&] { return userCount() == 2; });
+
+    std::signal(SIGPIPE, SIG_IGN);
+    WaitUntil([&] {
+        // It goes on talking, so it is not dropped for silence.
+        deaf.Send(net::MessageType::Extension, Object().PutString(net::keys::kCommand, "gc"));
+        for (int i = 0; i < 20; ++i) {
+            talker.client->SendPrivateMessage(std::string(4000, 'x'), talker.client->MySelf()->id + 1, {});
+        }
+        return userCount() == 1;
+    });
+}
+
+TEST_F(HostTest, APortInUseIsOneClearLine) {
+    ServerSettings second = settings;
+    second.network.port = host.Port();
+
+    EXPECT_THAT(
+        [&] { Host(second, certificate.certificatePem, certificate.privateKeyPem, accounts, clock, random); },
+        ::testing::ThrowsMessage<std::runtime_error>(::testing::HasSubstr("already in use")));
+}
+
+}  // namespace
+}  // namespace hangars::server

@@ -1,0 +1,196 @@
+#include <gmock/gmock.h>
+
+#include "server/Server.h"
+#include "server/support/Table.h"
+
+namespace hangars::server {
+namespace {
+
+using net::EventType;
+using net::Object;
+
+Object StateChange(int seat, bool isAway) { return Object().PutBool("dc", isAway).PutInt("pi", seat); }
+
+TEST(Help, IsAskedForAgainAndAgainUntilTheActionComes) {
+    Table table;
+    table.Start(2);
+
+    table[0].client->LeaveRoom();
+    table.Pass(7 * kSecond);
+    EXPECT_EQ(table[1].Take("sc"), StateChange(0, true));
+    EXPECT_EQ(table[1].Take("hp"), Object().PutInt("pi", 0));
+    EXPECT_TRUE(table[1].Take("hp"));
+
+    table.Report(1, "ga.ro", "r02N0");
+    table.Report(1, "ga.ps", "p020N0");
+    table.Pass(10 * kSecond);
+    EXPECT_TRUE(table[1].Take("ro").value().ContainsKey("hp"));
+    EXPECT_TRUE(table[1].Take("ps"));
+    EXPECT_FALSE(table[1].Take("hp"));
+}
+
+TEST(Help, ComesToASilentSeatForOneTurnOnly) {
+    Table table;
+    table.Start(2);
+
+    table.Pass(14 * kSecond);
+    table.Report(1, "ga.ro", "r01N0");
+    EXPECT_FALSE(table[1].Take("ro"));
+
+    table.Pass(kSecond);
+    EXPECT_TRUE(table[1].Take("hp"));
+    table.Report(1, "ga.ro", "r03N0");
+    table.Report(1, "ga.ro", "r11N0");
+    table.Report(1, "ga.ro", "r05N0");
+    EXPECT_EQ(table[0].TakeActions(), (Actions{"r03N01", "r11N00"}));
+}
+
+TEST(Help, IsAskedOfEachPresentSeatInTurnAndTheFirstReportCounts) {
+    Table table;
+    table.Start(4);
+    table.Cut(0);
+    table.Cut(2);
+
+    table.Pass(6 * kSecond);
+    EXPECT_TRUE(table[1].Take("hp"));
+    EXPECT_TRUE(table[3].Take("hp"));
+
+    table[1].Report("ga.ro", "r02N0");
+    table.Report(3, "ga.ro", "r04N0");
+    EXPECT_EQ(table[3].TakeActions(), Actions{"r02N00"});
+}
+
+TEST(Rejoin, BringsTheMissedActionsAndTheSeatBack) {
+    Table table;
+    table.Start(2);
+    table.Report(0, "ga.ro", "r01N0");
+    table.Cut(0);
+    table.Pass(5 * kSecond);
+    table.Report(1, "ga.ro", "r13N0");
+    table.Pass(kSecond);
+    table.Report(1, "ga.ro", "r02N0");
+    table[1].events.clear();
+
+    EXPECT_EQ(table.Rejoin(0), Object()
+                                   .PutInt("sp", 8)
+                                   .PutInt("tp", 8)
+                                   .PutInt("pi", 0)
+                                   .PutStringArray("aa", {"r13N00", "r02N00"})
+                                   .PutIntArray("at", {7, 8}));
+    EXPECT_EQ(table[1].Take("sc"), StateChange(0, false));
+
+    table.Report(1, "ga.ps", "p021N0");
+    table.Report(0, "ga.ps", "p020N0");
+    EXPECT_EQ(table[1].Take("ps").value().GetString("as"), "p020N01");
+    EXPECT_FALSE(table.Rejoin(0).ContainsKey("aa"));
+    table.Pass(3 * kMinute);
+    EXPECT_FALSE(table[1].Take("ge"));
+}
+
+TEST(Rejoin, TheRoomStaysFindableButAdmitsOnlyItsOwnPlayers) {
+    Table table;
+    table.Start(2);
+    table.Cut(0);
+    table[1].client->LeaveRoom();
+    ScriptedPlayer& stranger = table.AddPlayer();
+
+    stranger.client->JoinRoom(table.roomId, "rj");
+    stranger.client->QuickJoinGame(Table::kGroup, "");
+    table[1].client->JoinRoom(table.roomId, "");
+    table[1].client->FindRooms(Table::kGroup, "room");
+    table.Pass();
+
+    EXPECT_FALSE(stranger.client->IsInRoom());
+    EXPECT_FALSE(table[1].client->IsInRoom());
+    EXPECT_EQ(table[1].Take(EventType::RoomFindResult).value().rooms.at(0).id, table.roomId);
+    EXPECT_TRUE(table.Rejoin(1).ContainsKey("sp"));
+    EXPECT_EQ(table[1].Take("sc"), StateChange(0, true));
+}
+
+TEST(Rejoin, IsRefusedBeforeTheStartAfterTheEndAndToASeatThatIsOut) {
+    Table early;
+    early.Gather(2, Table::kGroup);
+    early[0].Send("ga.gr");
+    early.Pass();
+    EXPECT_EQ(early[0].Take("gr"), Object());
+
+    Table late;
+    late.Start(2);
+    late.Report(0, "ga.rs", "s01");
+    EXPECT_EQ(late.Rejoin(0), Object());
+
+    Table four;
+    four.Start(4);
+    four.Report(2, "ga.rs", "S2");
+    EXPECT_EQ(four.Rejoin(2), Object());
+}
+
+TEST(Away, ForTwoMinutesLoses) {
+    Table table;
+    table.Start(2);
+    table.Cut(0);
+
+    table.Pass(2 * kMinute - kSecond);
+    EXPECT_FALSE(table[1].Take("ge"));
+    table.Pass(kSecond);
+
+    EXPECT_EQ(table[1].TakeActions(), Actions{"x1210"});
+    EXPECT_EQ(table.Winnings(0), -100);
+}
+
+TEST(Away, WithNobodyLeftTheMatchEndsWithoutAResult) {
+    Table table;
+    table.Start(2);
+    table.Cut(0);
+    table.Pass(5 * kSecond);
+    table.Cut(1);
+
+    table.Pass(2 * kMinute);
+
+    EXPECT_EQ(table.server.GetServer().RoomCount(), 0);
+    EXPECT_EQ(table.AccountOf(0).record, Record{});
+    EXPECT_EQ(table.Winnings(1), 0);
+}
+
+TEST(Away, AnOverdueSeatLosesToThePlayerWhoComesBackInTime) {
+    Table table;
+    table.Start(2);
+    table.Cut(0);
+    table.Pass(kMinute);
+    table.Cut(1);
+    table.Pass(90 * kSecond);
+
+    table.Rejoin(1);
+
+    EXPECT_EQ(table[1].TakeActions(), Actions{"x1210"});
+}
+
+TEST(Away, OneOfFourGoesOutAndTheOthersPlayOn) {
+    Table table;
+    table.Start(4);
+    table.Cut(0);
+
+    table.Pass(2 * kMinute);
+    table.Report(1, "ga.ro", "r11N0");
+
+    EXPECT_EQ(table[2].TakeActions(), (Actions{"S0102102030", "r11N02"}));
+}
+
+TEST(Idle, FiveRollsInARowByTheCountdownLose) {
+    Table table;
+    table.Start(2);
+    std::vector<int> chances;
+    for (bool isIdle : {true, true, false, true, true, true, true, true}) {
+        table[0].events.clear();
+        table.Report(0, "ga.ro", "r01N0", isIdle ? Object().PutBool("ie", true) : Object());
+        chances.push_back(table[0].Take("ro").value().GetInt("cl", -1));
+        table.Report(1, "ga.ro", "r11N0");
+    }
+
+    EXPECT_THAT(chances, ::testing::ElementsAre(4, 3, -1, 4, 3, 2, 1, 0));
+    EXPECT_EQ(table[0].TakeActions().back(), "x1310");
+    EXPECT_EQ(table.Winnings(1), 90);
+}
+
+}  // namespace
+}  // namespace hangars::server

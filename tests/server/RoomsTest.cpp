@@ -1,0 +1,226 @@
+#include <gmock/gmock.h>
+
+#include "server/Server.h"
+#include "server/support/Table.h"
+
+namespace hangars::server {
+namespace {
+
+using net::EventType;
+using net::InvitationReply;
+using net::Object;
+using ::testing::ElementsAre;
+
+class RoomsTest : public ::testing::Test {
+protected:
+    // The name of the room that the player is in once its requests are answered.
+    std::string RoomOf(ScriptedPlayer& player) {
+        table.Pass();
+        return player.client->IsInRoom() ? player.client->LastJoinedRoom()->name : "";
+    }
+
+    net::Invitation Invite(ScriptedPlayer& inviter, ScriptedPlayer& invitee) {
+        inviter.client->FindUsers(invitee.id, 1);
+        table.Pass();
+        inviter.client->InviteUsers(inviter.Take(EventType::UserFindResult).value().users, 60,
+                                    Object().PutInt("ri", 5));
+        table.Pass();
+        return invitee.Take(EventType::Invitation).value().invitation;
+    }
+
+    Table table;
+    ScriptedPlayer& ann = table.AddPlayer();
+    ScriptedPlayer& bob = table.AddPlayer();
+    ScriptedPlayer& cy = table.AddPlayer();
+};
+
+TEST_F(RoomsTest, AQuickJoinPassesOverPrivateFullExcludedAndForeignRooms) {
+    ann.CreateRoom("private", "G1", 2, "fr1");
+    bob.CreateRoom("foreign", "G2");
+    cy.CreateRoom("open", "G1");
+    ScriptedPlayer& seeker = table.AddPlayer();
+
+    seeker.client->QuickJoinGame("G1", "open");
+    EXPECT_EQ(RoomOf(seeker), "");
+    EXPECT_TRUE(seeker.Take(EventType::RoomJoinError));
+
+    seeker.client->QuickJoinGame("G1", "");
+    EXPECT_EQ(RoomOf(seeker), "open");
+
+    ann.client->QuickJoinGame("G1", "", ann.client->LastJoinedRoom()->id);
+    EXPECT_EQ(RoomOf(ann), "");
+    EXPECT_EQ(table.server.GetServer().RoomCount(), 2);
+}
+
+TEST_F(RoomsTest, TwoPlayersWhoLookAtTheSameMomentMeet) {
+    ann.client->QuickJoinGame("G1", "");
+    bob.client->QuickJoinGame("G1", "");
+    table.Pass();
+
+    ann.CreateRoom("ann's", "G1");
+    bob.CreateRoom("bob's", "G1");
+
+    EXPECT_EQ(RoomOf(ann), "ann's");
+    EXPECT_EQ(RoomOf(bob), "ann's");
+}
+
+TEST_F(RoomsTest, BadRoomsAreNotCreated) {
+    ann.CreateRoom("taken", "G1");
+    const net::RoomSettings cases[] = {{.name = "taken", .groupId = "G1"},
+                                       {.name = "Room_LuckyW_Mass", .groupId = "G1"},
+                                       {.name = "", .groupId = "G1"},
+                                       {.name = "room", .groupId = "no such group"},
+                                       {.name = "room", .groupId = "FD", .maxUsers = 3}};
+    for (const net::RoomSettings& settings : cases) {
+        bob.client->CreateGameRoom(settings);
+        EXPECT_EQ(RoomOf(bob), "");
+        EXPECT_TRUE(bob.Take(EventType::RoomCreationError));
+    }
+}
+
+TEST_F(RoomsTest, APrivateRoomTakesItsOwnPasswordAndARepeatedJoinChangesNothing) {
+    ann.CreateRoom("private", "FD", 2, "pa77");
+    table.Pass();
+    const int id = ann.client->LastJoinedRoom()->id;
+
+    for (const char* password : {"", "pa78", "rj"}) bob.client->JoinRoom(id, password);
+    EXPECT_EQ(RoomOf(bob), "");
+
+    bob.client->JoinRoom(id, "pa77");
+    table.Pass();
+    ann.Send("in.im");
+    bob.Send("in.im");
+    table.Pass();
+    bob.client->JoinRoom(id, "pa77", /*roomIdToLeave=*/id);
+    EXPECT_EQ(RoomOf(bob), "private");
+    EXPECT_FALSE(ann.Take("pb"));
+}
+
+TEST_F(RoomsTest, TheStartPayloadComesFromTheAccountsAndSeatsTheRarerStarterFirst) {
+    ann.CreateRoom("room", "G1", /*size=*/4);
+    bob.client->JoinRoom("room", "");
+    table.Pass();
+
+    ann.Send("in.im", Object().PutString("nn", "forged").PutInt("ve", 25).PutInt("ft", 1));
+    bob.Send("in.im", Object().PutInt("ve", 24).PutInt("ft", -1));
+    table.Pass();
+
+    const Object payload = ann.Take("ig").value();
+    EXPECT_THAT(payload.GetStringArray("pd"), ElementsAre(bob.id, ann.id));
+    EXPECT_THAT(payload.GetStringArray("nn"),
+                ElementsAre(table.AccountOf(1).nickname, table.AccountOf(0).nickname));
+    EXPECT_THAT(payload.GetIntArray("ve"), ElementsAre(24, 25));
+    EXPECT_THAT(payload.GetIntArray("gr" + ann.id), ElementsAre(0, 0, 0));
+    EXPECT_EQ(payload.GetLong("cn" + bob.id), 5000);
+}
+
+TEST_F(RoomsTest, APlayerWhoCannotAffordTheGroupIsShownOut) {
+    ann.CreateRoom("room", "G5");
+    table.Pass();
+
+    ann.Send("in.im");
+
+    EXPECT_EQ(RoomOf(ann), "");
+}
+
+TEST_F(RoomsTest, AGuestWhoNeverIntroducesItselfMakesWayForAnother) {
+    ann.CreateRoom("room", "G1");
+    bob.client->JoinRoom("room", "");
+    table.Pass();
+    ann.Send("in.im");
+
+    table.Pass(10 * kSecond);
+    cy.client->QuickJoinGame("G1", "");
+
+    EXPECT_EQ(RoomOf(ann), "room");
+    EXPECT_EQ(RoomOf(bob), "");
+    EXPECT_EQ(RoomOf(cy), "room");
+}
+
+TEST_F(RoomsTest, ALobbyListsItsPlayersAsTheyComeAndGo) {
+    ann.CreateRoom("FD_1", "FD", 4, "lb");
+    for (ScriptedPlayer* player : {&ann, &bob, &cy}) {
+        player->client->JoinRoom("FD_1", "lb");
+        table.Pass();
+        player->Send("in.im", Object().PutBool("isLB", true));
+        table.Pass();
+    }
+    ann.events.clear();
+
+    bob.client->LeaveRoom();
+    table.Pass();
+
+    const std::vector<Object> listed = ann.Take("lru").value().GetObjectArray("PDL");
+    ASSERT_EQ(listed.size(), 2U);
+    EXPECT_EQ(listed[1], Object().PutString("id", cy.id).PutString("nn", table.AccountOf(2).nickname));
+    const std::vector<net::User>& users = ann.client->LastJoinedRoom()->users;
+    ASSERT_EQ(users.size(), 2U);
+    EXPECT_EQ(users[1].name, cy.id);
+    EXPECT_LT(users[0].playerId, users[1].playerId);
+}
+
+TEST_F(RoomsTest, TheWheelAnswersOnlyInItsOwnRoomAndPaysOneTokenOnce) {
+    const Object spin = Object().PutString("Token", "once");
+    ann.client->SendExtensionRequest("alw.lsp", spin);
+    ann.client->JoinRoom("Room_LuckyW_Mass", "wrong");
+    EXPECT_EQ(RoomOf(ann), "");
+    EXPECT_FALSE(ann.Take("lsp"));
+
+    ann.client->JoinRoom("Room_LuckyW_Mass", "lw");
+    table.Pass();
+    ann.Send("alw.lsp", spin);
+    ann.Send("alw.lsp", spin);
+    table.Pass();
+
+    const int prize = ann.Take("lsp").value().GetInt("RewardIndex");
+    EXPECT_EQ(ann.Take("lsp").value().GetInt("RewardIndex"), prize);
+    EXPECT_EQ(table.Winnings(0), table.server.settings.wheel.prizes.at(prize).coins);
+}
+
+TEST_F(RoomsTest, OnlyTheInviteeCanAnswerAnInvitationAndOnlyOnce) {
+    const net::Invitation invitation = Invite(ann, bob);
+    EXPECT_EQ(invitation.inviter.name, ann.id);
+    EXPECT_EQ(invitation.params.GetInt("ri"), 5);
+
+    cy.client->ReplyToInvitation(invitation, InvitationReply::Refuse);
+    table.Pass();
+    bob.client->ReplyToInvitation(invitation, InvitationReply::Accept);
+    bob.client->ReplyToInvitation(invitation, InvitationReply::Refuse);
+    table.Pass(2 * kMinute);
+
+    const net::Event reply = ann.Take(EventType::InvitationReply).value();
+    EXPECT_EQ(reply.reply, InvitationReply::Accept);
+    EXPECT_EQ(reply.user.name, bob.id);
+    EXPECT_FALSE(ann.Take(EventType::InvitationReply));
+    EXPECT_TRUE(bob.Take(EventType::InvitationReplyError));
+    EXPECT_TRUE(cy.Take(EventType::InvitationReplyError));
+}
+
+TEST_F(RoomsTest, AnInvitationExpiresButDoesNotHauntAnInviterWhoHasMovedOn) {
+    ann.CreateRoom("ann's", "FD", 2, "fr1");
+    cy.CreateRoom("cy's", "FD", 2, "fr2");
+    Invite(ann, bob);
+    Invite(cy, bob);
+    cy.client->LeaveRoom();
+
+    table.Pass(59 * kSecond);
+    EXPECT_FALSE(ann.Take(EventType::InvitationReply));
+    table.Pass(kSecond);
+
+    EXPECT_EQ(ann.Take(EventType::InvitationReply).value().reply, InvitationReply::Expired);
+    EXPECT_FALSE(cy.Take(EventType::InvitationReply));
+}
+
+TEST_F(RoomsTest, APrivateMessageReachesItsRecipientUnderItsSendersName) {
+    ann.client->SendPrivateMessage("pgr", bob.client->MySelf()->id, Object().PutInt("ri", 9));
+    table.Pass();
+
+    const net::Event message = bob.Take(EventType::PrivateMessage).value();
+    EXPECT_EQ(message.message, "pgr");
+    EXPECT_EQ(message.params.GetInt("ri"), 9);
+    EXPECT_EQ(message.user, *ann.client->MySelf());
+    EXPECT_FALSE(cy.Take(EventType::PrivateMessage));
+}
+
+}  // namespace
+}  // namespace hangars::server

@@ -1,0 +1,80 @@
+#include "server/support/Table.h"
+
+#include <stdexcept>
+
+namespace hangars::server {
+
+ScriptedPlayer& Table::AddPlayer(const std::string& loginName, int installation) {
+    const std::string token = Token(installation < 0 ? static_cast<int>(players_.size()) : installation);
+    links_.push_back(&server.AddLink());
+    ScriptedPlayer& player = players_.emplace_back(*links_.back(), token);
+    player.Connect(loginName);
+    Pass();
+    Pass();
+    return player;
+}
+
+void Table::Pass(Milliseconds time) {
+    server.Advance(time);
+    for (ScriptedPlayer& player : players_) player.client->ProcessEvents();
+}
+
+void Table::Gather(int count, const std::string& group) {
+    for (int i = 0; i < count; ++i) {
+        ScriptedPlayer& player = AddPlayer();
+        if (i == 0) {
+            player.CreateRoom("room", group, count);
+        } else {
+            player.client->JoinRoom("room", "");
+        }
+        Pass();
+        player.Send("in.im");
+        Pass();
+    }
+    roomId = players_[0].client->LastJoinedRoom()->id;
+}
+
+void Table::Start(int count, const std::string& group) {
+    Gather(count, count == 4 ? "FD" : group);
+    players_[0].Send("in.sg");
+    Pass();
+    for (ScriptedPlayer& player : players_) player.Send("in.cs");
+    Pass();
+    for (ScriptedPlayer& player : players_) player.events.clear();
+}
+
+void Table::Cut(int index) {
+    Link(index).Cut();
+    Pass();
+}
+
+net::Object Table::Rejoin(int index) {
+    ScriptedPlayer& player = players_[index];
+    player.Connect(player.id);
+    Pass();
+    Pass();
+    player.client->JoinRoom(roomId, server.settings.passwords.rejoin);
+    Pass();
+    player.Send("ga.gr", net::Object().PutInt("la", player.actionId));
+    Pass();
+    return player.Take("gr").value();
+}
+
+void Table::Report(int index, std::string_view command, std::string_view action, net::Object params) {
+    players_[index].Report(command, action, std::move(params));
+    Pass();
+}
+
+int Table::PlayUntilASeatFinishes() {
+    constexpr int kMostActions = 5000;
+    Random dice(7);
+    for (int action = 0; action < kMostActions; ++action) {
+        const int seat = players_[0].turnSeat;
+        if (players_[0].board->HasFinished(seat)) return seat;
+        players_[seat].PlayTurn(dice.Between(1, rules::kDieFaces));
+        Pass(100);
+    }
+    throw std::runtime_error("the match does not end");
+}
+
+}  // namespace hangars::server
