@@ -75,8 +75,9 @@ PlaneController* ChooseByScore(const Player& seat, const MapBase& map, const Pla
         if (plane->IsOnTheWay()) {
             const int remainingSteps = map.GetRemainingStepsToWin(*plane);
             plane->score = ScoreMove(*plane, remainingSteps, isHard ? kHardWeights : kNormalWeights);
-            if (isHard)
+            if (isHard) {
                 map.SetScoreForHardMode(players, seat, *plane, remainingSteps, plane->willReachDestination);
+            }
         } else if (IsAtHome(*plane) && seat.gameUtil->IsTakeOffNum(rolledNumber)) {
             plane->score = rolledNumber == 2 ? kTakeOffWithTwo : kTakeOff;
         }

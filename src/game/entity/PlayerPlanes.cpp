@@ -38,8 +38,9 @@ SavedPlanes LoadPlanes(int seat) {
 
 // A damaged save must not put a plane on a land that does not exist or that it could never reach.
 bool FitsBoard(const SavedPlanes& saved, const rules::Board& board, MyColour colour) {
-    if (saved.states.size() != rules::kPlanesPerColour || saved.lands.size() != saved.states.size())
+    if (saved.states.size() != rules::kPlanesPerColour || saved.lands.size() != saved.states.size()) {
         return false;
+    }
 
     for (int plane = 0; plane < rules::kPlanesPerColour; ++plane) {
         const int parkingLand = board.ParkingLand(colour, plane);

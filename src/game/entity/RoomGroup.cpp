@@ -50,8 +50,9 @@ RoomGroup::RoomGroup(std::string_view roomGroupStr, std::string_view languageCod
     Log("-- RoomGroupType: {}", roomGroupType);
     showAds = fields[kAds] != "F";
     playerRequired = kPlayersInOfferedRooms;
-    if (fields.size() > kPlayers)
+    if (fields.size() > kPlayers) {
         playerRequired = ParseWholeNumber(fields[kPlayers]).value_or(playerRequired);
+    }
 }
 
 RoomGroup RoomGroup::ForFriends(int playerRequired) {

@@ -84,8 +84,9 @@ Airfield::Airfield(const rules::Board& board, const Colours& shown)
         const Stop stop = SurveyStop(board, shown, land);
         if (stop.visitors.empty()) continue;
         stops.push_back(stop);
-        for (const Exit& exit : stop.exits)
+        for (const Exit& exit : stop.exits) {
             AddTaxiway(taxiways, stop.at, PositionOf(board, exit.to), exit.colours);
+        }
     }
     for (const rules::Flight& flight : board.flights) routes.push_back(SurveyRoute(board, flight));
     for (const MyColour colour : shown) hangars.push_back(SurveyHangar(board, colour));

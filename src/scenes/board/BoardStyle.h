@@ -47,8 +47,8 @@ inline constexpr Vec2 kUpright = {1, 0};
 inline constexpr std::string_view kChevron = "M-2.5 7.5L4 0L-2.5 -7.5";
 inline constexpr std::string_view kArrowhead = "M7 0L-5 8L-2.5 0L-5 -8Z";
 inline constexpr std::string_view kPlane =
-    "M10 0Q9.5 1.6 6 1.6H3L-2.5 10H-4.7L-2 1.6H-6L-8 4.2H-9.6L-8.4 0L-9.6 -4.2H-8L-6 -1.6H-2L-4.7 -10H-2.5L3 "
-    "-1.6H6Q9.5 -1.6 10 0Z";
+    "M10 0Q9.5 1.6 6 1.6H3L-2.5 10H-4.7L-2 1.6H-6L-8 4.2H-9.6L-8.4 0"
+    "L-9.6 -4.2H-8L-6 -1.6H-2L-4.7 -10H-2.5L3 -1.6H6Q9.5 -1.6 10 0Z";
 inline constexpr std::string_view kStar =
     "M10 0L4 2.9L3.1 9.5L-1.5 4.8L-8.1 5.9L-5 0L-8.1 -5.9L-1.5 -4.8L3.1 -9.5L4 -2.9Z";
 

@@ -46,8 +46,9 @@ struct Ground {
 
     float Clearance(Vec2 point) const {
         float clearance = halfSize - kFieldEdge - std::max(std::abs(point.x), std::abs(point.y));
-        for (const Obstacle& obstacle : obstacles)
+        for (const Obstacle& obstacle : obstacles) {
             clearance = std::min(clearance, obstacle.DistanceTo(point));
+        }
         return clearance;
     }
 
@@ -76,8 +77,9 @@ Ground SurveyGround(const Airfield& airfield) {
             ground.obstacles.push_back({bays.Max(), corner, margin});
         }
     }
-    if (airfield.dangerZone)
+    if (airfield.dangerZone) {
         ground.obstacles.push_back({*airfield.dangerZone, *airfield.dangerZone, kDangerZoneRadius});
+    }
     return ground;
 }
 
@@ -130,9 +132,8 @@ void PaintRose(Svg& svg, float radius) {
 
 void PaintTree(Svg& svg, Vec2 at, Vec2 direction, float radius) {
     constexpr std::string_view kCrown =
-        "M8 0A4.3 4.3 0 0 1 4 6.9A4.3 4.3 0 0 1 -4 6.9A4.3 4.3 0 0 1 -8 0A4.3 4.3 0 0 1 -4 -6.9A4.3 4.3 0 0 "
-        "1 4 "
-        "-6.9A4.3 4.3 0 0 1 8 0Z";
+        "M8 0A4.3 4.3 0 0 1 4 6.9A4.3 4.3 0 0 1 -4 6.9A4.3 4.3 0 0 1 -8 0"
+        "A4.3 4.3 0 0 1 -4 -6.9A4.3 4.3 0 0 1 4 -6.9A4.3 4.3 0 0 1 8 0Z";
     svg.Glyph(kCrown, at, direction, radius / 10,
               {.fill = Colour::Hex(0xA5D384), .stroke = kShadow, .width = 2});
     svg.Glyph(kCrown, at, LeftOf(direction), radius / 17, {.fill = Colour::Hex(0xBCE099)});
@@ -154,8 +155,9 @@ void PaintPlants(Svg& svg, Ground ground, std::uint64_t seed) {
         const bool isTree = random.Range(0.F, 1.F) < kTreeShare;
         const bool isCrowded = std::any_of(planted.begin(), planted.end(),
                                            [at](Vec2 other) { return Length(other - at) < kPlantGap; });
-        if (isCrowded || ground.Clearance(at) < kLawnVerge + kMowerRadius + (isTree ? radius / 2 : 0))
+        if (isCrowded || ground.Clearance(at) < kLawnVerge + kMowerRadius + (isTree ? radius / 2 : 0)) {
             continue;
+        }
 
         planted.push_back(at);
         if (isTree) {

@@ -55,8 +55,9 @@ void PaintDestination(Svg& svg, const Stop& stop) {
     svg.Circle(stop.at, kDestinationRadius - 0.5F,
                {.fill = theme::kGold, .stroke = Colour::Hex(0xDE9A10), .width = 1.2F});
     svg.Circle(stop.at, inner * 10, {.fill = SignColour(stop.finishers.front())});
-    if (stop.finishers.size() > 1)
+    if (stop.finishers.size() > 1) {
         svg.Glyph(kHalfDisc, stop.at, outwards, inner, {.fill = SignColour(stop.finishers.back())});
+    }
     svg.Glyph(kStar, stop.at, outwards, 1, {.fill = theme::kWhite, .stroke = theme::kWhite, .width = 1.5F});
     PaintFork(svg, stop, kDestinationRadius - 7);
 }
@@ -116,9 +117,8 @@ void PaintPlainLand(Svg& svg, const Stop& stop) {
 
 void PaintBombLand(Svg& svg, const Stop& stop) {
     constexpr std::string_view kBlast =
-        "M10 0L5.1 2.1L7.1 7.1L2.1 5.1L0 10L-2.1 5.1L-7.1 7.1L-5.1 2.1L-10 0L-5.1 -2.1L-7.1 -7.1L-2.1 -5.1L0 "
-        "-10L2.1 "
-        "-5.1L7.1 -7.1L5.1 -2.1Z";
+        "M10 0L5.1 2.1L7.1 7.1L2.1 5.1L0 10L-2.1 5.1L-7.1 7.1L-5.1 2.1"
+        "L-10 0L-5.1 -2.1L-7.1 -7.1L-2.1 -5.1L0 -10L2.1 -5.1L7.1 -7.1L5.1 -2.1Z";
     svg.Circle(stop.at, kBombLandRadius, {.fill = theme::kWhite, .stroke = theme::kOrange, .width = 3.5F});
     svg.Glyph(kBlast, stop.at, kUpright, 1.2F,
               {.fill = theme::kOrange, .stroke = theme::kOrange, .width = 1});

@@ -74,8 +74,9 @@ void PaintTaxiways(Svg& svg, const Airfield& airfield) {
     svg.Path(shared, {.stroke = kTarmac, .width = kTaxiwayWidth});
     for (const Airfield::Taxiway& taxiway : airfield.taxiways) {
         if (taxiway.onward.size() == 1 && taxiway.oncoming.size() == 1) PaintLanes(svg, taxiway);
-        if (taxiway.oncoming.empty() && Length(taxiway.to - taxiway.from) > kLongTaxiway)
+        if (taxiway.oncoming.empty() && Length(taxiway.to - taxiway.from) > kLongTaxiway) {
             PaintCentreLine(svg, taxiway);
+        }
     }
 }
 

@@ -63,8 +63,9 @@ void Svg::Element(std::string_view opening, const Style& style) {
         text_ += fmt::format(R"({} stroke-width="{:.2f}" stroke-linecap="{}")", Paint("stroke", style.stroke),
                              style.width, style.hasFlatEnds ? "butt" : "round");
     }
-    if (style.dashes.x > 0)
+    if (style.dashes.x > 0) {
         text_ += fmt::format(R"( stroke-dasharray="{:.2f} {:.2f}")", style.dashes.x, style.dashes.y);
+    }
     text_ += "/>\n";
 }
 

@@ -35,8 +35,9 @@ TEST(ComputerChoice, EasyTakesOffWhenItCanAndOtherwisePicksAnyPlaneOnTheWay) {
 TEST(ComputerChoice, NoPlaneIsChosenWhenNoneCanMove) {
     SeatedBoard board;
     board.Place(board.Red(), {kDone, kHome, kHome, kDone});
-    for (const Difficulty difficulty : {EASY, NORMAL, HARD, Cheat})
+    for (const Difficulty difficulty : {EASY, NORMAL, HARD, Cheat}) {
         EXPECT_EQ(Choose(board, 5, difficulty), kNoPlane);
+    }
 }
 
 // Red's first plane stands on `land`, and its other planes on `friends`.

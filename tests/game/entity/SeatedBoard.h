@@ -34,8 +34,9 @@ public:
         controller->gameBoard = &Scene::Get().CreateRoot("Board");
         controller->map = MapBase::Create(mapIndex);
         Map().InitLands();
-        for (const MyColour colour : rules::kColours)
+        for (const MyColour colour : rules::kColours) {
             controller->planePrefabs[static_cast<int>(colour)] = PlaneTemplate(colour);
+        }
         for (const MyColour colour : {MyColour::RED, MyColour::BLUE}) {
             Player& seat =
                 *controller->players.emplace_back(std::make_shared<Player>(colour, /*isHuman=*/false));

@@ -56,8 +56,9 @@ TEST(BoardPictures, ShowEveryTakeOffLandAndJumpLandInItsColourAndPlace) {
         const rules::Board& board = rules::GetBoard(number);
         const Painted picture("_Map/map_" + std::to_string(number));
 
-        for (const MyColour colour : rules::kColours)
+        for (const MyColour colour : rules::kColours) {
             EXPECT_EQ(picture.ColourOf(board.lands[board.TakeOffLand(colour)]), colour);
+        }
         for (const Land& land : board.lands) {
             if (land.colour == NONE) continue;
             EXPECT_EQ(picture.ColourOf(land), land.colour) << land.x << ", " << land.y;

@@ -23,8 +23,9 @@ Board Board11() {
     board.Add({{217, 0}, {179.5, -19}, {141.5, -19}});
 
     // Home lanes 55-82, each with the land of the bottom row at its foot.
-    for (const float x : {104.0f, 66.0f, 28.5f, -9.5f})
+    for (const float x : {104.0f, 66.0f, 28.5f, -9.5f}) {
         board.AddColumn(x, {-19, 38, 76, 114, 151.5, 190, 230.5});
+    }
 
     board.Add({{-235, -263}});  // The planes park in a line here
     board.AddColumn(-246, {-223.5, -185.5, -147.5, -109.5});
