@@ -16,6 +16,7 @@ constexpr int kHome = SeatedBoard::kHome;
 
 TEST(MapBase, SteppingAndMovingAtOnceAgreeEverywhere) {
     BareGame game;
+    game.Launch();
     for (int number = 0; number < rules::kBoardCount; ++number) {
         const std::unique_ptr<MapBase> map = MapBase::Create(number);
         map->InitLands();
@@ -57,6 +58,7 @@ TEST(MapBase, AParkedPlaneReachesItsTakeOffLandWithAnyRoll) {
 
 TEST(MapBase, OnlyTheClassicBoardNamesItsFlyPointsToTheEstimate) {
     BareGame game;
+    game.Launch();
     const auto classic = MapBase::Create(99);
     const auto square = MapBase::Create(3);
 
@@ -119,26 +121,27 @@ TEST(DangerZone, OnlyTheCrossroadsHaveABombAndOnlyWhenItIsSwitchedOn) {
 
 TEST(DangerZone, TheBarFillsThenPulsesUntilTheThirdLandingSetsTheBombOff) {
     BareGame game;
+    game.Launch();
     GameObject& display = Scene::Get().CreateRoot("Bomb");
     const ui::Sprite& bar = display.CreateChild("ProgressBar").Add<ui::Sprite>();
     BomberLand bomb(16, 3, {16});
     bomb.AssignDisplay(display);
 
     EXPECT_FALSE(bomb.StepAndExplode(1));
-    game.Run(1.1);
+    game.Wait(1.1F);
     EXPECT_FLOAT_EQ(bar.fillAmount, 0.5F);
 
     // The second round shows that the pulse starts afresh from green.
     for (int round = 0; round < 2; ++round) {
         EXPECT_FALSE(bomb.StepAndExplode(2 - bomb.counter));
-        game.Run(1.5);
+        game.Wait(1.5F);
         EXPECT_FLOAT_EQ(bar.fillAmount, 1);
         EXPECT_NEAR(bar.colour.r, (78 + 255) / 2.0 / 255, 0.02);
 
         EXPECT_TRUE(bomb.StepAndExplode(1));
         bomb.Explode();
         const Colour paused = bar.colour;
-        game.Run(1.1);
+        game.Wait(1.1F);
         EXPECT_FLOAT_EQ(bar.fillAmount, 0);
         EXPECT_EQ(bar.colour, paused);
     }
@@ -146,6 +149,7 @@ TEST(DangerZone, TheBarFillsThenPulsesUntilTheThirdLandingSetsTheBombOff) {
 
 TEST(DangerZone, ABombWithoutABarStillGoesOff) {
     BareGame game;
+    game.Launch();
     BomberLand bomb(16, 3, {16});
     bomb.counter = 7;
     bomb.AssignDisplay(Scene::Get().CreateRoot("Empty"));

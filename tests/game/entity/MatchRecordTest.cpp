@@ -12,6 +12,7 @@ using testing::ElementsAre;
 
 TEST(MatchRecord, AResumedGameCarriesOnCountingAndANewOneStartsAfresh) {
     BareGame game;
+    game.Launch();
     MatchRecord record(/*isRestore=*/false);
     record.UpdateKilledPlaneCount(0, 1);
     record.UpdateBeingKilledPlaneCount(1, 2);
@@ -31,6 +32,7 @@ TEST(MatchRecord, AResumedGameCarriesOnCountingAndANewOneStartsAfresh) {
 
 TEST(MatchRecord, AMissingOrMisshapenArrayReadsAsZeros) {
     BareGame game;
+    game.Launch();
     LocalSaveUtil::SaveIntArray("kp", {1, 2, 3});
     LocalSaveUtil::SaveIntArray("bk", {1, 2, 3, 4, 5});
     LocalSaveUtil::SaveIntArray("m6", {1, 2, 3, 4});

@@ -105,6 +105,7 @@ TEST(Player, TheCameraStartsOnTheInnermostParkedPlane) {
 
 TEST(Player, OnlyMyOwnRecordAndCoinsAreKept) {
     BareGame game;
+    game.Launch();
     GameUtil::GetInstance().myId = "7";
     Player me(0, "7", "", "", 25);
     Player other(1, "8", "Ann", "", 25);
@@ -138,6 +139,7 @@ TEST(Player, OnlyMyOwnRecordAndCoinsAreKept) {
 
 TEST(Player, ShowsAndRestoresItsRecord) {
     BareGame game;
+    game.Launch();
     Player row(1, "42", "", 5, 1, 3, 100, 0.52345F);
     EXPECT_EQ(row.NickName(), "42");
     EXPECT_FLOAT_EQ(row.rate, 52.3F);

@@ -61,10 +61,15 @@ public:
     }
 
     BareGame game;
-    GameUtil& util = GameUtil::GetInstance();
+    GameUtil& util = Launch(game);
     GameBoardController* controller;
 
 private:
+    static GameUtil& Launch(BareGame& game) {
+        game.Launch();
+        return GameUtil::GetInstance();
+    }
+
     static Template PlaneTemplate(MyColour colour) {
         return [colour](GameObject& parent) -> GameObject& {
             GameObject& plane = parent.CreateChild("Plane");
