@@ -41,7 +41,7 @@ void PaintTakeOff(Svg& svg, const Stop& stop) {
     const Livery& livery = LiveryOf(stop.visitors.front());
     const Vec2 direction = stop.exits.front().direction;
     svg.Circle(stop.at, kLandRadius,
-               {.fill = Lerp(livery.sign, livery.dark, 0.7F), .stroke = theme::kWhite, .width = 2.5F});
+               {.fill = Lerp(livery.sign, livery.dark, 0.35F), .stroke = theme::kWhite, .width = 2.5F});
     for (const float offset : {-4.5F, 3.5F}) {
         svg.Glyph(kChevron, stop.at + direction * offset, direction, 0.9F,
                   {.stroke = theme::kWhite, .width = 3.4F});

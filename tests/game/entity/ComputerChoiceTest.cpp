@@ -52,7 +52,7 @@ TEST(ComputerChoice, ScoresAMove) {
         {"five steps", 0, 22, 5, 10, 5},
         {"jump, seven steps in all", 0, 22, 3, 10, 10},
         {"jump, nine steps in all", 0, 20, 5, 10, 15},
-        {"flight and jump", 0, 16, 1, 10, 25},
+        {"flight and jump, from an exposed land", 0, 16, 1, 10, 22},
         {"capture", 0, 20, 2, 9, 25, {22, kHome, kHome, kHome}},
         {"capture of four", 0, 20, 2, 21, 55, {22, 22, 22, 22}},
         {"joining a stack of three", 0, 20, 2, 23, 35, kAllHome, 22},

@@ -16,7 +16,7 @@ using enum MyColour;
 class Painted {
 public:
     explicit Painted(const std::string& name) {
-        Pictures pictures("", [](const std::string& message) { ADD_FAILURE() << message; });
+        Pictures pictures("");
         AddBoardPictures(pictures);
         const Picture* picture = pictures.Find(name);
         if (picture) image_ = Image::FromSvg(picture->svg, kSize, kSize).value();
