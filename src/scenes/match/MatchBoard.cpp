@@ -1,15 +1,16 @@
 #include "engine/Collider2D.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/draw/Pictures.h"
 #include "game/match/PlaneController.h"
 #include "game/match/PlaneSprite.h"
 #include "rules/board/Board.h"
+#include "scenes/board/BoardPictures.h"
 #include "scenes/match/MatchScene.h"
 #include "scenes/theme/Theme.h"
 
 namespace hangars::scenes {
 namespace {
 
-constexpr float kPictureSize = 640;
 constexpr float kZoomSharpness = 2;
 constexpr float kPlaneScale = 0.36F;
 
@@ -63,12 +64,13 @@ GameObject& BuildExitIcon(GameObject& board, MyColour colour) {
 void BuildBoard(MatchScene& match) {
     GameBoardController& controller = match.controller;
     controller.gameBoard = controller.transBoard = &match.board;
-    match.board.localScale = {kBoardSize / kPictureSize, kBoardSize / kPictureSize, 1};
+    match.board.localScale = {kBoardSize / kBoardPictureSize, kBoardSize / kBoardPictureSize, 1};
 
+    AddBoardPictures(Pictures::Get());
     GameObject& picture = match.board.CreateChild("ImgBoard");
     picture.depth = kPictureDepth;
-    picture.Add<Collider2D>(Vec2(kPictureSize));
-    controller.imgMap = &BoardSprite(picture, "", Vec2(kPictureSize));
+    picture.Add<Collider2D>(Vec2(kBoardPictureSize));
+    controller.imgMap = &BoardSprite(picture, "", Vec2(kBoardPictureSize));
     controller.bomberLandPrefab = BuildBomb;
 
     for (const MyColour colour : rules::kColours) {
