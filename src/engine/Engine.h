@@ -9,7 +9,9 @@
 
 namespace hangars {
 
-class Canvas;
+class Display;
+class Fonts;
+class Pictures;
 class Sound;
 struct InputEvent;
 
@@ -27,7 +29,7 @@ public:
         std::string assetFolder;
         LogSink log;
         LogLevel leastLogged = LogLevel::Debug;
-        std::unique_ptr<Sound> (*makeSound)(const std::string& assetFolder) = nullptr;  // Silent without one.
+        std::unique_ptr<Sound> (*makeSound)(const std::string& folder) = nullptr;  // Silent without one.
     };
 
     // Raised after the input, before any component's step: the moment to hand out replies that have arrived.
@@ -53,13 +55,16 @@ public:
     void Step(double seconds);
     // False between a scene's load and its first frame, when the last picture should stay up.
     bool HasPicture() const;
-    void Draw(Canvas& canvas);
+    // Draws the frame without presenting it.
+    void Draw(Display& display);
 
     // Ends the game when this frame is over; the components get OnApplicationQuit.
     void Quit();
     bool HasQuit() const;
 
     const std::string& AssetFolder() const;
+    Pictures& Art();
+    Fonts& Typefaces();
     Sound& Audio();
 
     // The engine's own parts, for their Get().

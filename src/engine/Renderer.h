@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "engine/Component.h"
 
@@ -19,6 +20,9 @@ struct DrawContext {
     // Canvas pixels to a design unit under an unzoomed camera. Unlike toCanvas it does not change while an
     // object grows or shrinks, so text and art are rasterised for it.
     float pixelsPerUnit = 1;
+
+    // Draws a picture about the object's origin. A size of zero means the picture's natural size.
+    void DrawCentred(std::string_view pictureName, Vec2 size, Colour tint = {}) const;
 };
 
 // Base of every component that can be seen. An object's renderers draw in the order they were added.
@@ -28,6 +32,10 @@ public:
     // Called for every renderer of a scene, shown or not, when the scene has been loaded on a display: the
     // moment to rasterise what Draw will need.
     virtual void Prepare(float /*pixelsPerUnit*/) {}
+
+protected:
+    // Has a picture ready for DrawCentred at that size and, where zoom is above 1, magnified by it.
+    static void Preload(std::string_view pictureName, Vec2 size, float zoom = 1);
 };
 
 // Fades and clips its own object and everything below it. What is clipped away cannot be hit either.

@@ -79,7 +79,10 @@ private:
     void RunRequestedLoad();
     void Broadcast(const std::function<void(Component&)>& tell);
     void DestroyEverything();
-    void DestroyNow(GameObject& object);
+    void Free(GameObject& object);
+    static void RunStep(const std::vector<Ref<Component>>& components, void (Component::*step)());
+    static GameObject* FindAmong(const std::vector<std::unique_ptr<GameObject>>& objects,
+                                 std::string_view name);
 
     std::map<std::string, Builder, std::less<>> builders_;
     std::map<std::string, Template, std::less<>> templates_;
