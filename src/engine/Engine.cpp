@@ -46,9 +46,6 @@ Engine::Engine(Options options) : parts_(std::make_unique<Parts>(std::move(optio
     parts_->screen = {.width = given.screenWidth, .height = given.screenHeight, .dpi = given.dpi};
     parts_->clock.utcSeconds = given.utcSeconds;
     parts_->clock.utcOffsetSeconds = given.utcOffsetSeconds;
-
-    ProvideService(std::make_unique<Pictures>(given.assetFolder + "/art",
-                                              [](const std::string& message) { LogError("{}", message); }));
 }
 
 Engine::~Engine() {
@@ -129,7 +126,7 @@ void Engine::Draw(Display& display) {
         const float pixelsPerUnit = display.Size().y / parts_->screen.DesignSize().y;
         for (Renderer* renderer : parts_->scene.FindAll<Renderer>()) renderer->Prepare(pixelsPerUnit);
     }
-    Canvas& canvas = display.BeginFrame(Art(), Typefaces());
+    Canvas& canvas = display.BeginFrame(Pictures::Get(), Fonts::Get());
     for (const Camera* camera : Camera::All()) camera->Draw(canvas);
 }
 
@@ -137,16 +134,6 @@ void Engine::Quit() { parts_->isQuitting = true; }
 bool Engine::HasQuit() const { return parts_->hasQuit; }
 
 const std::string& Engine::AssetFolder() const { return parts_->options.assetFolder; }
-
-Pictures& Engine::Art() {
-    MakeCurrent();
-    return *FindService<Pictures>();
-}
-
-Fonts& Engine::Typefaces() {
-    MakeCurrent();
-    return Service<Fonts>();
-}
 
 Sound& Engine::Audio() {
     MakeCurrent();

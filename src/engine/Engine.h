@@ -10,8 +10,6 @@
 namespace hangars {
 
 class Display;
-class Fonts;
-class Pictures;
 class Sound;
 struct InputEvent;
 
@@ -63,8 +61,6 @@ public:
     bool HasQuit() const;
 
     const std::string& AssetFolder() const;
-    Pictures& Art();
-    Fonts& Typefaces();
     Sound& Audio();
 
     // The engine's own parts, for their Get().

@@ -1,13 +1,12 @@
 #include "engine/Renderer.h"
 
-#include "engine/Engine.h"
 #include "engine/draw/Canvas.h"
 #include "engine/draw/Pictures.h"
 
 namespace hangars {
 
 void DrawContext::DrawCentred(std::string_view pictureName, Vec2 size, Colour tint) const {
-    const Picture* picture = Engine::Current().Art().Find(pictureName);
+    const Picture* picture = Pictures::Get().Find(pictureName);
     if (!picture) return;
     const Vec2 half = (size == Vec2(0, 0) ? picture->size : size) / 2.F;
     const Quad corners{toCanvas.Point({-half.x, half.y}), toCanvas.Point(half),
@@ -16,7 +15,7 @@ void DrawContext::DrawCentred(std::string_view pictureName, Vec2 size, Colour ti
 }
 
 void Renderer::Preload(std::string_view pictureName, Vec2 size, float zoom) {
-    Pictures& art = Engine::Current().Art();
+    Pictures& art = Pictures::Get();
     const Picture* picture = art.Find(pictureName);
     if (!picture) return;
     const float scale = size.x == 0 ? 1 : size.x / picture->size.x;

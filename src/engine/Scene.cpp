@@ -135,7 +135,7 @@ void Scene::RunRequestedLoad() {
     }
     RunDestructions();
 
-    Engine::Current().Art().Release();
+    Pictures::Get().Release();
     CurrentParts().needsPreparing = true;
     name_ = *std::exchange(requested_, std::nullopt);
     isFresh_ = true;
