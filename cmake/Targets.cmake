@@ -22,3 +22,10 @@ function(hangars_tests folder)
     target_link_libraries(${folder}_tests PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)
     gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 900)
 endfunction()
+
+# The current folder as one program, linked with the remaining arguments.
+function(hangars_tool name)
+    hangars_sources(sources ${CMAKE_CURRENT_SOURCE_DIR})
+    add_executable(${name} main.cpp ${sources})
+    target_link_libraries(${name} PRIVATE ${ARGN} CLI11::CLI11 Threads::Threads)
+endfunction()

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string_view>
+
+#include "Studio.h"
+
+namespace hangars {
+
+void TourBoards(const Studio& studio);
+
+struct Tour {
+    std::string_view name;
+    void (*walk)(const Studio& studio);
+};
+
+inline constexpr Tour kTours[] = {
+    {"boards", TourBoards},
+};
+
+}  // namespace hangars
