@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/Component.h"
+
+namespace hangars {
+
+namespace ui {
+class Label;
+class TweenScale;
+}  // namespace ui
+
+// Counts a label from one balance to the next, in plain digits. A ui::TweenScale on the same object, which
+// starts disabled, pulses meanwhile. The menu's dialogs and the wheel each have their kind.
+class CoinCounter : public Component {
+public:
+    void OnDisable() override { StopPulsing(); }
+
+    // Takes over from a count that is still running.
+    void UpdateCoins(std::int64_t currentCoins, int coinChange);
+
+    ui::Label* txtCoin = nullptr;
+
+private:
+    Routine Count(std::int64_t currentCoins, int coinChange);
+    void StopPulsing();
+
+    Ref<ui::TweenScale> tweenScaleComponent;
+};
+
+}  // namespace hangars

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/screens/DialogBase.h"
+
+namespace hangars {
+
+// Asks before quitting, below an advert for those who see adverts. The menu scene owns it, on the object
+// "DialogExit".
+class DialogExit : public DialogBase {
+public:
+    void OnEnable() override;
+
+    void BtnYesClicked();
+    void BtnNoClicked();
+
+    GameObject* transContainer = nullptr;  // All that is seen of the dialog; it moves down for the advert.
+};
+
+}  // namespace hangars

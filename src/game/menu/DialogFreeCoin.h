@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "game/menu/FreeCoinOffers.h"
+#include "game/menu/MenuPopup.h"
+
+namespace hangars {
+
+class NGUIUpdateCoinTextEffect;
+
+// The main menu's free-coin panel: two offers, and ways on to the reward calendar and the shop. The menu
+// scene owns it.
+class DialogFreeCoin : public MenuPopup, public FreeCoinOffers {
+public:
+    DialogFreeCoin() : FreeCoinOffers(static_cast<Component&>(*this)) {}
+
+    void OnEnable() override;
+
+    void OnClickDailyRewards();
+    void OnClickMoneyUI();
+
+    void AddFreeCoinsToServerResult(const std::string& freeCoinType, int coins, bool isSuccess);
+
+    GUIShop* guiShop = nullptr;
+    ui::Label* lblCoins = nullptr;
+    NGUIUpdateCoinTextEffect* textEffect = nullptr;
+
+private:
+    void RefreshCoinUI();
+    void RefreshCoinUIWithEffect(std::int64_t lastCoin, int changeAmount);
+};
+
+}  // namespace hangars

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace hangars {
+
+namespace ui {
+class Label;
+}
+class Component;
+class DrawGroup;
+class MainMenuSFSController;
+
+// The bankrupt help and the daily award, which the shop and the free-coin panel both offer. The limits kept
+// here only spare needless requests: the server decides what is granted.
+class FreeCoinOffers {
+public:
+    static constexpr const char* kBankruptHelp = "bkr";
+    static constexpr const char* kDailyAward = "daw";
+    static constexpr const char* kLikeReward = "fbl";
+    static constexpr int kOfferCoins = 1000;
+
+    void BtnBankruptClicked();
+    void BtnDailyAwardClicked();
+
+    MainMenuSFSController* mainMenuSFSController = nullptr;
+    DrawGroup* imgBankruptRedeemBtn = nullptr;  // This and the next are dimmed while their offer is closed.
+    DrawGroup* imgDailyAwardBtn = nullptr;
+    ui::Label* lblDailyAwardAction = nullptr;
+
+protected:
+    explicit FreeCoinOffers(Component& screen) : screen_(screen) {}
+
+    void RefreshButtons();
+    void Request(const std::string& freeCoinType);
+    // Credits a grant and tells the player. A refusal only brings the buttons up to date.
+    void TakeResult(std::string_view freeCoinType, int coins, bool isSuccess);
+
+private:
+    void AddBankruptRedemption();
+
+    Component& screen_;
+    bool hasObtainedDailyAward = true;
+};
+
+}  // namespace hangars

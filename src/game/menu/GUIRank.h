@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Scene.h"
+#include "game/screens/GUIBase.h"
+
+namespace hangars {
+
+namespace platform {
+class Json;
+}
+namespace ui {
+class Grid;
+class Label;
+class ScrollView;
+class Sprite;
+}  // namespace ui
+class DialogLoading;
+class GUIMainMenu;
+class Player;
+
+enum class GUIRankPage { Coin = 0, Today = 1, Total = 2 };
+
+// The rankings by coins, by today's results and by all results, fetched from the web API whenever a tab is
+// shown. The menu scene owns it.
+class GUIRank : public GUIBase {
+public:
+    void OnEnable() override;
+    void Update() override;
+    void OnDisable() override;
+
+    void BtnOkClicked();
+    void OnCoinClicked() { TabClicked(GUIRankPage::Coin); }
+    void OnTodayClicked() { TabClicked(GUIRankPage::Today); }
+    void OnTotalClicked() { TabClicked(GUIRankPage::Total); }
+
+    void OnPageUpdate() { refreshRankList(); }
+    static const char* GetRankTypeByPage(GUIRankPage page);
+
+    GUIMainMenu* guiMainMenu = nullptr;
+    Ref<DialogLoading> dialogLoading;
+    ui::Label* lblMyRank = nullptr;
+    ui::Label* lblUpdateFrequency = nullptr;
+    ui::Label* lblEmpty = nullptr;  // Says why a list has no rows.
+
+    ui::Sprite* btnCoin = nullptr;
+    ui::Sprite* btnToday = nullptr;
+    ui::Sprite* btnTotal = nullptr;
+    ui::Label* lblBtnCoin = nullptr;
+    ui::Label* lblBtnToday = nullptr;
+    ui::Label* lblBtnTotal = nullptr;
+    ui::ScrollView* uiScrollView_Coin = nullptr;
+    ui::ScrollView* uiScrollView_Today = nullptr;
+    ui::ScrollView* uiScrollView_Total = nullptr;
+    GUIRankPage curGUIRankPage = GUIRankPage::Coin;
+
+    Template itemRankPrefab;
+    ui::Grid* rankGrid = nullptr;  // Moves into the list that is shown.
+
+private:
+    void TabClicked(GUIRankPage page);
+    void refreshPage(GUIRankPage page);
+    void refreshRankList();
+    Routine GetRankInfo();
+    Routine GetRankingList();
+    void ShowMyRank(const platform::Json& reply, std::int64_t coins);
+    void CreateList();
+    void ExplainEmptyList(const char* key);
+    void HideSpinner();
+
+    std::vector<std::shared_ptr<Player>> players;
+    std::vector<GameObject*> itemObjects;
+    std::string userId;
+    bool hasSpinner_ = false;
+};
+
+}  // namespace hangars
