@@ -1,0 +1,165 @@
+#include "engine/draw/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/Screen.h"
+#include "engine/draw/Pictures.h"
+#include "engine/draw/Textures.h"
+
+namespace hangars {
+namespace {
+
+constexpr std::array<std::size_t, 6> kQuadTriangles{0, 1, 2, 0, 2, 3};
+
+// A glyph this close to its rasterised size and upright is put on whole pixels.
+constexpr float kUnscaledTolerance = 0.002F;
+
+Uint8 Byte(float channel) { return static_cast<Uint8>(std::clamp(channel, 0.0F, 1.0F) * 255 + 0.5F); }
+
+float Distance(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+std::array<Vertex, 6> Triangles(const Quad& corners, Colour colour) {
+    const Quad uvs{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
+    std::array<Vertex, 6> vertices;
+    std::transform(kQuadTriangles.begin(), kQuadTriangles.end(), vertices.begin(),
+                   [&](std::size_t corner) { return Vertex{corners[corner], colour, uvs[corner]}; });
+    return vertices;
+}
+
+SDL_Rect WholePixels(const Rect& rect) {
+    const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
+    const int left = round(rect.x);
+    const int top = round(rect.y);
+    return {left, top, round(rect.x + rect.width) - left, round(rect.y + rect.height) - top};
+}
+
+}  // namespace
+
+struct Canvas::State {
+    explicit State(SDL_Renderer& target) : renderer(target), textures(target) {}
+
+    // Queues triangles, after sending off those that need another texture or blend mode.
+    void Add(const Region& region, std::span<const Vertex> added) {
+        if (isClippedAway) return;
+        const bool isSolid = std::all_of(added.begin(), added.end(), [](const Vertex& vertex) {
+            return vertex.colour.a >= 1;
+        });
+        // Blending is what a software renderer spends its time on.
+        const SDL_BlendMode mode = region.isOpaque && isSolid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        if (region.texture.get() != texture || mode != blendMode) Flush();
+        texture = region.texture.get();
+        blendMode = mode;
+
+        const Vec2 span = region.uvMax - region.uvMin;
+        for (const Vertex& vertex : added) {
+            const Colour& colour = vertex.colour;
+            vertices.push_back({{vertex.position.x, vertex.position.y},
+                                {Byte(colour.r), Byte(colour.g), Byte(colour.b), Byte(colour.a)},
+                                {region.uvMin.x + vertex.uv.x * span.x, region.uvMin.y + vertex.uv.y * span.y}});
+        }
+    }
+
+    void Flush() {
+        if (vertices.empty()) return;
+        if (texture) {
+            SDL_SetTextureBlendMode(texture, blendMode);
+        } else {
+            SDL_SetRenderDrawBlendMode(&renderer, blendMode);
+        }
+        SDL_RenderGeometry(&renderer, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+        vertices.clear();
+        ++drawCalls;
+    }
+
+    SDL_Renderer& renderer;
+    Textures textures;
+    Fonts* fonts = nullptr;
+    Vec2 size{0, 0};
+    std::optional<Rect> clip;
+    bool isClippedAway = false;
+
+    std::vector<SDL_Vertex> vertices;
+    SDL_Texture* texture = nullptr;
+    SDL_BlendMode blendMode = SDL_BLENDMODE_BLEND;
+    int drawCalls = 0;
+};
+
+Canvas::Canvas(SDL_Renderer& renderer) : state_(std::make_unique<State>(renderer)) {}
+Canvas::~Canvas() = default;
+
+Vec2 Canvas::Size() const { return state_->size; }
+float Canvas::PixelsPerUnit() const { return std::min(Size().x / Screen::kDesignWidth, Size().y / Screen::kDesignHeight); }
+const std::optional<Rect>& Canvas::Clip() const { return state_->clip; }
+int Canvas::DrawCalls() const { return state_->drawCalls; }
+int Canvas::RasterisedCount() const { return state_->textures.RasterisedCount(); }
+
+void Canvas::SetClip(const std::optional<Rect>& clip) {
+    if (clip == state_->clip) return;
+    Flush();
+    state_->clip = clip;
+    const SDL_Rect pixels = WholePixels(clip.value_or(Rect{}));
+    // SDL takes an empty rectangle to mean no clipping at all.
+    state_->isClippedAway = clip && SDL_RectEmpty(&pixels);
+    SDL_RenderSetClipRect(&state_->renderer, SDL_RectEmpty(&pixels) ? nullptr : &pixels);
+}
+
+void Canvas::FillRect(const Rect& rect, Colour colour) {
+    const float right = rect.x + rect.width;
+    const float bottom = rect.y + rect.height;
+    FillQuad({{{rect.x, rect.y}, {right, rect.y}, {right, bottom}, {rect.x, bottom}}}, colour);
+}
+
+void Canvas::FillQuad(const Quad& corners, Colour colour) {
+    if (colour.a > 0) FillTriangles(Triangles(corners, colour));
+}
+
+void Canvas::FillTriangles(std::span<const Vertex> vertices) { state_->Add({.isOpaque = true}, vertices); }
+
+void Canvas::DrawPicture(const Picture& picture, const Quad& corners, Colour tint, float scale) {
+    const float width = Distance(corners[0], corners[1]);
+    const float height = Distance(corners[0], corners[3]);
+    if (!(tint.a > 0 && width > 0 && height > 0 && picture.size.x > 0)) return;
+    const float drawnScale = std::max(width / picture.size.x, height / picture.size.y) / PixelsPerUnit();
+    Textures& textures = state_->textures;
+    state_->Add(scale > 0 ? textures.AtScale(picture, scale) : textures.NearScale(picture, drawnScale),
+                Triangles(corners, tint));
+}
+
+void Canvas::DrawTriangles(const Picture& picture, std::span<const Vertex> vertices, float scale) {
+    if (vertices.empty() || !(scale > 0 && picture.size.x > 0)) return;
+    state_->Add(state_->textures.AtScale(picture, scale), vertices);
+}
+
+void Canvas::DrawGlyph(char32_t character, Font font, float pixelSize, const GlyphPlace& place, Colour colour) {
+    const Textures::Glyph& glyph = state_->textures.ForCharacter(*state_->fonts, character, font, pixelSize);
+    if (!glyph.region.texture) return;
+
+    GlyphPlace at = place;
+    if (Distance(at.right, {1, 0}) < kUnscaledTolerance && Distance(at.down, {0, 1}) < kUnscaledTolerance) {
+        at = {.pen = {std::round(at.pen.x), std::round(at.pen.y)}};
+    }
+    const Vec2 topLeft = at.pen + at.right * glyph.topLeft.x + at.down * glyph.topLeft.y;
+    const Vec2 across = at.right * glyph.size.x;
+    const Vec2 down = at.down * glyph.size.y;
+    if (glyph.hasOwnColours) colour = {1, 1, 1, colour.a};
+    state_->Add(glyph.region,
+                Triangles({topLeft, topLeft + across, topLeft + across + down, topLeft + down}, colour));
+}
+
+void Canvas::Begin(const Rect& viewport, Pictures& pictures, Fonts& fonts) {
+    SetClip(std::nullopt);
+    Flush();
+    const SDL_Rect pixels = WholePixels(viewport);
+    SDL_RenderSetViewport(&state_->renderer, &pixels);
+    state_->size = {viewport.width, viewport.height};
+    state_->fonts = &fonts;
+    state_->drawCalls = 0;
+    state_->textures.BeginFrame(pictures, PixelsPerUnit());
+}
+
+void Canvas::Flush() { state_->Flush(); }
+void Canvas::DropTextures() { state_->textures.Clear(); }
+
+}  // namespace hangars

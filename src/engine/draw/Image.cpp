@@ -1,0 +1,154 @@
+#include "engine/draw/Image.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+#include <SDL_image.h>
+
+#include "engine/draw/Surface.h"
+
+namespace hangars {
+namespace {
+
+// Photos come from the network, and a small file can declare a picture that fills the memory.
+constexpr std::uint32_t kMaxDecodedSide = 4096;
+
+using Stream = std::unique_ptr<SDL_RWops, Destroyer<SDL_RWclose>>;
+
+Stream Reader(std::string_view bytes) {
+    return Stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+}
+
+std::uint32_t BigEndian(std::string_view bytes, std::size_t at, std::size_t count) {
+    std::uint32_t value = 0;
+    for (char byte : bytes.substr(std::min(at, bytes.size()), count)) {
+        value = value << 8 | static_cast<std::uint8_t>(byte);
+    }
+    return value;
+}
+
+bool IsModestPng(std::string_view bytes) {
+    constexpr std::size_t kWidthAt = 16;
+    return bytes.starts_with("\x89PNG") && BigEndian(bytes, kWidthAt, 4) <= kMaxDecodedSide &&
+           BigEndian(bytes, kWidthAt + 4, 4) <= kMaxDecodedSide;
+}
+
+// Walks the segments up to the frame header (baseline, extended or progressive), which holds the size.
+bool IsModestJpeg(std::string_view bytes) {
+    if (!bytes.starts_with("\xFF\xD8")) return false;
+    for (std::size_t at = 2; BigEndian(bytes, at, 1) == 0xFF; at += 2 + BigEndian(bytes, at + 2, 2)) {
+        const std::uint32_t marker = BigEndian(bytes, at + 1, 1);
+        if (marker >= 0xC0 && marker <= 0xC2) {
+            return BigEndian(bytes, at + 5, 2) <= kMaxDecodedSide && BigEndian(bytes, at + 7, 2) <= kMaxDecodedSide;
+        }
+    }
+    return false;
+}
+
+std::optional<Image> UnlessEmpty(Image image) {
+    if (image.IsEmpty()) return std::nullopt;
+    return image;
+}
+
+// The mean of a block of pixels, with colours weighted by their alpha.
+Image::Pixel Mean(const Image& image, int left, int top, int right, int bottom) {
+    std::uint64_t r = 0, g = 0, b = 0, a = 0;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            const Image::Pixel& pixel = image.At(x, y);
+            r += pixel.r * pixel.a;
+            g += pixel.g * pixel.a;
+            b += pixel.b * pixel.a;
+            a += pixel.a;
+        }
+    }
+    if (a == 0) return {};
+    const auto byte = [](std::uint64_t value) { return static_cast<std::uint8_t>(value); };
+    return {byte(r / a), byte(g / a), byte(b / a), byte(a / (right - left) / (bottom - top))};
+}
+
+}  // namespace
+
+Image::Image(int width, int height)
+    : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height) {}
+
+std::optional<Image> Image::Decode(std::string_view bytes) {
+    if (IsModestPng(bytes)) return UnlessEmpty(ToImage(Surface(IMG_LoadPNG_RW(Reader(bytes).get()))));
+    if (IsModestJpeg(bytes)) return UnlessEmpty(ToImage(Surface(IMG_LoadJPG_RW(Reader(bytes).get()))));
+    return std::nullopt;
+}
+
+std::optional<Image> Image::Load(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return Decode(std::string(std::istreambuf_iterator<char>(file), {}));
+}
+
+std::optional<Image> Image::FromSvg(std::string_view svg, int width, int height) {
+    if (svg.empty() || width <= 0 || height <= 0) return std::nullopt;
+    Image image = ToImage(Surface(IMG_LoadSizedSVG_RW(Reader(svg).get(), width, height)));
+    if (image.IsEmpty()) return std::nullopt;
+    // The rasteriser keeps the art's proportions, so a side can come out a pixel off.
+    if (image.width_ != width || image.height_ != height) return image.Resized(width, height);
+    return image;
+}
+
+std::string Image::EncodePng() const {
+    if (IsEmpty()) return {};
+    // More than any PNG of this size needs: the raw pixels, a filter byte to a row, and the framing.
+    std::string bytes(pixels_.size() * (sizeof(Pixel) + 2) + 1024, '\0');
+    const Stream stream(SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size())));
+    if (IMG_SavePNG_RW(AsSurface(*this).get(), stream.get(), /*freedst=*/0) != 0) return {};
+    return bytes.substr(0, static_cast<std::size_t>(SDL_RWtell(stream.get())));
+}
+
+bool Image::SavePng(const std::string& path) const {
+    const std::string bytes = EncodePng();
+    if (bytes.empty()) return false;
+    std::ofstream file(path, std::ios::binary);
+    return (file << bytes).flush().good();
+}
+
+bool Image::IsOpaque() const {
+    return std::all_of(pixels_.begin(), pixels_.end(), [](const Pixel& pixel) { return pixel.a == 255; });
+}
+
+Image Image::Cropped(int left, int top, int width, int height) const {
+    Image result(width, height);
+    const int first = std::max(left, 0);
+    const int count = std::min(left + width, width_) - first;
+    for (int y = std::max(top, 0); count > 0 && y < std::min(top + height, height_); ++y) {
+        std::copy_n(&At(first, y), count, &result.At(first - left, y - top));
+    }
+    return result;
+}
+
+Image Image::Resized(int width, int height) const {
+    Image result(width, height);
+    if (IsEmpty()) return result;
+    for (int y = 0; y < height; ++y) {
+        const int top = y * height_ / height;
+        const int bottom = std::max(top + 1, (y + 1) * height_ / height);
+        for (int x = 0; x < width; ++x) {
+            const int left = x * width_ / width;
+            const int right = std::max(left + 1, (x + 1) * width_ / width);
+            const bool isOnePixel = right - left == 1 && bottom - top == 1;
+            result.At(x, y) = isOnePixel ? At(left, top) : Mean(*this, left, top, right, bottom);
+        }
+    }
+    return result;
+}
+
+void Image::BleedEdges() {
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) {
+            Pixel& pixel = At(x, y);
+            if (pixel.a != 0) continue;
+            pixel = Mean(*this, std::max(x - 1, 0), std::max(y - 1, 0), std::min(x + 2, width_),
+                         std::min(y + 2, height_));
+            pixel.a = 0;
+        }
+    }
+}
+
+}  // namespace hangars

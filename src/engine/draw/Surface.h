@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+#include <SDL.h>
+
+#include "engine/draw/Image.h"
+
+namespace hangars {
+
+// The bridge between Image and SDL's surfaces, for the sources of this folder only.
+
+template <auto Destroy>
+struct Destroyer {
+    template <typename T>
+    void operator()(T* object) const {
+        Destroy(object);
+    }
+};
+
+using Surface = std::unique_ptr<SDL_Surface, Destroyer<SDL_FreeSurface>>;
+
+// Empty for no surface.
+Image ToImage(const Surface& surface);
+// Shares the image's pixels, and must only be read.
+Surface AsSurface(const Image& image);
+
+}  // namespace hangars

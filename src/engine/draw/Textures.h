@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/draw/Atlas.h"
+#include "engine/draw/Fonts.h"
+
+namespace hangars {
+
+struct Picture;
+class Pictures;
+
+// Decides when a picture or a character is rasterised and at which size, and keeps the result. Owned by the
+// canvas.
+class Textures {
+public:
+    struct Glyph {
+        Region region;
+        // The region's rectangle in pixels, relative to the pen.
+        Vec2 topLeft{0, 0};
+        Vec2 size{0, 0};
+        bool hasOwnColours = false;
+    };
+
+    explicit Textures(SDL_Renderer& renderer) : atlas_(renderer) {}
+
+    // Drops what is out of date and rasterises what has been preloaded.
+    void BeginFrame(const Pictures& pictures, float pixelsPerUnit);
+    void Clear();
+
+    // Scales are in design units per picture unit. For art at rest: sharp at exactly this scale.
+    const Region& AtScale(const Picture& picture, float scale);
+    // For art whose scale keeps changing: good enough, and seldom new.
+    const Region& NearScale(const Picture& picture, float scale);
+    const Glyph& ForCharacter(Fonts& fonts, char32_t character, Font font, float pixelSize);
+
+    int RasterisedCount() const { return rasterisedCount_; }
+
+private:
+    struct Raster {
+        float scale = 0;
+        Region region;
+    };
+    struct Rasters {
+        // From small to large.
+        std::vector<Raster> bySize;
+        int revision = 0;
+        bool isPreloaded = false;
+    };
+
+    const Region* Reusable(const Picture& picture, float scale, float largestRatio);
+    const Region& Rasterise(const Picture& picture, float scale);
+    float LargestScale(const Picture& picture) const;
+
+    Atlas atlas_;
+    std::unordered_map<const Picture*, Rasters> pictures_;
+    std::unordered_map<std::uint64_t, Glyph> glyphs_;
+    float pixelsPerUnit_ = 1;
+    int releaseCount_ = 0;
+    std::size_t preloadsDone_ = 0;
+    int rasterisedCount_ = 0;
+};
+
+}  // namespace hangars
