@@ -21,6 +21,7 @@ public:
 protected:
     Rect Placed(Vec2 extent) const { return {-pivot.x * extent.x, -pivot.y * extent.y, extent.x, extent.y}; }
     Colour Faded(const DrawContext& context) const { return colour.WithAlpha(colour.a * context.alpha); }
+    bool IsInSight(const DrawContext& context) const;
 };
 
 // The rectangle around the widgets on an object and on those of its descendants that are switched on, in the

@@ -23,16 +23,10 @@ float Distance(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 std::array<Vertex, 6> Triangles(const Quad& corners, Colour colour) {
     const Quad uvs{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
     std::array<Vertex, 6> vertices;
-    std::transform(kQuadTriangles.begin(), kQuadTriangles.end(), vertices.begin(),
-                   [&](std::size_t corner) { return Vertex{corners[corner], colour, uvs[corner]}; });
+    std::transform(kQuadTriangles.begin(), kQuadTriangles.end(), vertices.begin(), [&](std::size_t corner) {
+        return Vertex{corners[corner], colour, uvs[corner]};
+    });
     return vertices;
-}
-
-SDL_Rect WholePixels(const Rect& rect) {
-    const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
-    const int left = round(rect.x);
-    const int top = round(rect.y);
-    return {left, top, round(rect.x + rect.width) - left, round(rect.y + rect.height) - top};
 }
 
 }  // namespace
@@ -43,9 +37,8 @@ struct Canvas::State {
     // Queues triangles, after sending off those that need another texture or blend mode.
     void Add(const Region& region, std::span<const Vertex> added) {
         if (isClippedAway) return;
-        const bool isSolid = std::all_of(added.begin(), added.end(), [](const Vertex& vertex) {
-            return vertex.colour.a >= 1;
-        });
+        const bool isSolid = std::all_of(added.begin(), added.end(),
+                                         [](const Vertex& vertex) { return vertex.colour.a >= 1; });
         // Blending is what a software renderer spends its time on.
         const SDL_BlendMode mode = region.isOpaque && isSolid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
         if (region.texture.get() != texture || mode != blendMode) Flush();
@@ -55,9 +48,10 @@ struct Canvas::State {
         const Vec2 span = region.uvMax - region.uvMin;
         for (const Vertex& vertex : added) {
             const Colour& colour = vertex.colour;
-            vertices.push_back({{vertex.position.x, vertex.position.y},
-                                {Byte(colour.r), Byte(colour.g), Byte(colour.b), Byte(colour.a)},
-                                {region.uvMin.x + vertex.uv.x * span.x, region.uvMin.y + vertex.uv.y * span.y}});
+            vertices.push_back(
+                {{vertex.position.x, vertex.position.y},
+                 {Byte(colour.r), Byte(colour.g), Byte(colour.b), Byte(colour.a)},
+                 {region.uvMin.x + vertex.uv.x * span.x, region.uvMin.y + vertex.uv.y * span.y}});
         }
     }
 
@@ -68,7 +62,8 @@ struct Canvas::State {
         } else {
             SDL_SetRenderDrawBlendMode(&renderer, blendMode);
         }
-        SDL_RenderGeometry(&renderer, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+        SDL_RenderGeometry(&renderer, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr,
+                           0);
         vertices.clear();
         ++drawCalls;
     }
@@ -90,7 +85,9 @@ Canvas::Canvas(SDL_Renderer& renderer) : state_(std::make_unique<State>(renderer
 Canvas::~Canvas() = default;
 
 Vec2 Canvas::Size() const { return state_->size; }
-float Canvas::PixelsPerUnit() const { return std::min(Size().x / Screen::kDesignWidth, Size().y / Screen::kDesignHeight); }
+float Canvas::PixelsPerUnit() const {
+    return std::min(Size().x / Screen::kDesignWidth, Size().y / Screen::kDesignHeight);
+}
 const std::optional<Rect>& Canvas::Clip() const { return state_->clip; }
 int Canvas::DrawCalls() const { return state_->drawCalls; }
 int Canvas::RasterisedCount() const { return state_->textures.RasterisedCount(); }
@@ -132,7 +129,8 @@ void Canvas::DrawTriangles(const Picture& picture, std::span<const Vertex> verti
     state_->Add(state_->textures.AtScale(picture, scale), vertices);
 }
 
-void Canvas::DrawGlyph(char32_t character, Font font, float pixelSize, const GlyphPlace& place, Colour colour) {
+void Canvas::DrawGlyph(char32_t character, Font font, float pixelSize, const GlyphPlace& place,
+                       Colour colour) {
     const Textures::Glyph& glyph = state_->textures.ForCharacter(*state_->fonts, character, font, pixelSize);
     if (!glyph.region.texture) return;
 

@@ -52,8 +52,6 @@ public:
     // Turns typing on; an input method shows its candidates next to the field, given on the Screen.
     void StartTextInput(const Rect& field);
     void StopTextInput();
-    std::string Clipboard() const;
-    void SetClipboard(const std::string& text);
 
     void SetIcon(const Image& icon);
     void KeepScreenAwake(bool isAwake);

@@ -40,7 +40,8 @@ bool IsModestJpeg(std::string_view bytes) {
     for (std::size_t at = 2; BigEndian(bytes, at, 1) == 0xFF; at += 2 + BigEndian(bytes, at + 2, 2)) {
         const std::uint32_t marker = BigEndian(bytes, at + 1, 1);
         if (marker >= 0xC0 && marker <= 0xC2) {
-            return BigEndian(bytes, at + 5, 2) <= kMaxDecodedSide && BigEndian(bytes, at + 7, 2) <= kMaxDecodedSide;
+            return BigEndian(bytes, at + 5, 2) <= kMaxDecodedSide &&
+                   BigEndian(bytes, at + 7, 2) <= kMaxDecodedSide;
         }
     }
     return false;
@@ -124,6 +125,7 @@ Image Image::Cropped(int left, int top, int width, int height) const {
 }
 
 Image Image::Resized(int width, int height) const {
+    if (width == width_ && height == height_) return *this;
     Image result(width, height);
     if (IsEmpty()) return result;
     for (int y = 0; y < height; ++y) {

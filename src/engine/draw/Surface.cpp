@@ -29,4 +29,11 @@ Surface AsSurface(const Image& image) {
                                                       SDL_PIXELFORMAT_RGBA32));
 }
 
+SDL_Rect WholePixels(const Rect& rect) {
+    const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
+    const int left = round(rect.x);
+    const int top = round(rect.y);
+    return {left, top, round(rect.x + rect.width) - left, round(rect.y + rect.height) - top};
+}
+
 }  // namespace hangars

@@ -4,11 +4,12 @@
 
 #include <SDL.h>
 
+#include "engine/Math.h"
 #include "engine/draw/Image.h"
 
 namespace hangars {
 
-// The bridge between Image and SDL's surfaces, for the sources of this folder only.
+// The bridge between our types and SDL's, for the sources of this folder only.
 
 template <auto Destroy>
 struct Destroyer {
@@ -24,5 +25,7 @@ using Surface = std::unique_ptr<SDL_Surface, Destroyer<SDL_FreeSurface>>;
 Image ToImage(const Surface& surface);
 // Shares the image's pixels, and must only be read.
 Surface AsSurface(const Image& image);
+
+SDL_Rect WholePixels(const Rect& rect);
 
 }  // namespace hangars

@@ -47,7 +47,6 @@ void Textures::BeginFrame(const Pictures& pictures, float pixelsPerUnit) {
 
     for (; preloadsDone_ < pictures.Preloads().size(); ++preloadsDone_) {
         const Pictures::Preloaded& preloaded = pictures.Preloads()[preloadsDone_];
-        pictures_[preloaded.picture].isPreloaded = false;
         AtScale(*preloaded.picture, preloaded.scale);
         pictures_[preloaded.picture].isPreloaded = true;
     }
@@ -62,14 +61,18 @@ void Textures::Clear() {
 
 const Region& Textures::AtScale(const Picture& picture, float scale) {
     scale = std::min(scale, LargestScale(picture));
-    const Region* region = Reusable(picture, scale, kLargestRatioAtRest);
+    const bool isPreloaded = pictures_[&picture].isPreloaded;
+    const Region* region = Reusable(picture, scale, isPreloaded ? kLargestRatioMoving : kLargestRatioAtRest);
     return region ? *region : Rasterise(picture, scale);
 }
 
 const Region& Textures::NearScale(const Picture& picture, float scale) {
     const float smallest = kSmallestMovingSide / LongSide(picture) / pixelsPerUnit_;
     scale = std::min(std::max(scale, smallest), LargestScale(picture));
-    if (const Region* region = Reusable(picture, scale, kLargestRatioMoving)) return *region;
+    const Rasters& rasters = pictures_[&picture];
+    const float largestRatio = rasters.isPreloaded ? std::numeric_limits<float>::max() : kLargestRatioMoving;
+    if (const Region* region = Reusable(picture, scale, largestRatio)) return *region;
+    if (rasters.isPreloaded) return rasters.bySize.back().region;
     const float nextHalfOctave = std::exp2(std::ceil(2 * std::log2(scale * kSmallestRatio)) / 2);
     return Rasterise(picture, std::min(nextHalfOctave, LargestScale(picture)));
 }
@@ -97,9 +100,9 @@ const Region* Textures::Reusable(const Picture& picture, float scale, float larg
     const Rasters& rasters = pictures_[&picture];
     for (const Raster& raster : rasters.bySize) {
         if (raster.scale < scale * kSmallestRatio) continue;
-        return rasters.isPreloaded || raster.scale <= scale * largestRatio ? &raster.region : nullptr;
+        return raster.scale <= scale * largestRatio ? &raster.region : nullptr;
     }
-    return rasters.isPreloaded ? &rasters.bySize.back().region : nullptr;
+    return nullptr;
 }
 
 const Region& Textures::Rasterise(const Picture& picture, float scale) {

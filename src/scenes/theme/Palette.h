@@ -22,6 +22,11 @@ inline constexpr Colour kGreen = Colour::Hex(0x30A46C);
 inline constexpr Colour kOrange = Colour::Hex(0xFF8A1F);  // The one main action of a page.
 inline constexpr Colour kGold = Colour::Hex(0xFFD43B);
 
+// The colour for text on a coloured surface.
+constexpr Colour InkOn(Colour surface) {
+    return 0.3F * surface.r + 0.59F * surface.g + 0.11F * surface.b > 0.72F ? kInk : kWhite;
+}
+
 // Font sizes.
 inline constexpr float kSmallText = 22;
 inline constexpr float kBodyText = 26;

@@ -10,6 +10,11 @@ namespace hangars::ui {
 
 enum class Align { Left, Centre, Right };
 
+// How much of the spare width goes to the left of a line.
+constexpr float ShareBefore(Align align) {
+    return align == Align::Left ? 0 : align == Align::Centre ? 0.5F : 1;
+}
+
 struct TextStyle {
     float fontSize = 28;
     Font font;
