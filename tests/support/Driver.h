@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 
 #include "support/EngineDriver.h"
+#include "support/LocalSetup.h"
+#include "support/Position.h"
 #include "support/TestDevice.h"
 
 namespace hangars {
@@ -13,7 +16,11 @@ class MemoryLink;
 class MemoryNetwork;
 }  // namespace net
 
+class GameBoardController;
 class TestServer;
+
+// Where a seat's four planes stand.
+using Lands = std::array<int, 4>;
 
 // The whole game, with its real scenes, on a test device. `Driver game;` stands at the main menu with no
 // server in reach; `Driver game(server);` finds that one.
@@ -48,11 +55,31 @@ public:
 
     void Step() override;
 
+    // A local game, opened without the menu's pages: new, from a position, or from the device's save.
+    void StartLocal(const LocalSetup& setup);
+    void StartLocal(const LocalSetup& setup, const Position& position, MyColour turn = MyColour::RED);
+    void ContinueLocal();
+
+    // These play by taps, and return when a person can act again or a dialog has stopped the game.
+    void Roll(int number);
+    void MovePlane(int plane);
+    void RollAndMove(int number, int plane);
+    void WaitForPerson();
+    // Only the tap.
+    void TapPlane(MyColour colour, int plane);
+    // Makes the next roll of the 2D die end on that number, and the faces drawn after it these.
+    void LoadDice(int number, const std::vector<int>& further = {});
+
+    GameBoardController& Match();
+    hangars::Lands Lands(MyColour colour);
+    MyColour CurrentColour();
+
 private:
     friend class TestServer;
 
     void RunFrame(double seconds);
     void Leave();
+    void OpenBoard();
 
     Options options_;
     std::unique_ptr<net::MemoryNetwork> deadNetwork_;

@@ -7,6 +7,7 @@
 namespace hangars {
 
 void TourBoards(const Studio& studio);
+void TourMatch(const Studio& studio);
 
 struct Tour {
     std::string_view name;
@@ -15,6 +16,7 @@ struct Tour {
 
 inline constexpr Tour kTours[] = {
     {"boards", TourBoards},
+    {"match", TourMatch},
 };
 
 }  // namespace hangars

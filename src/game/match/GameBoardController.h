@@ -80,6 +80,7 @@ public:
     ui::Sprite* btnDiceTopImg = nullptr;
     ui::Sprite* btnDiceImgGrowTop = nullptr;
     ui::Sprite* imgCurrentPlayerTop = nullptr;
+    GameObject* secondDice = nullptr;
     ui::Sprite* secondDiceImg = nullptr;
     GameObject* topControl = nullptr;
     GameObject* imgBoardTitle = nullptr;

@@ -74,7 +74,7 @@ void GameBoardController::PlaceSecondDie() {
     if (isOnline) return;
     const bool isShown = HasSecondDie() && !isDice3D;
     btnDice->localPosition.x = isShown ? kButtonXBesideSecondDie : 0;
-    secondDiceImg->gameObject->SetActive(isShown);
+    secondDice->SetActive(isShown);
 }
 
 void GameBoardController::StopDicePulse() {
@@ -93,7 +93,7 @@ void GameBoardController::ShowDiceAt(int number) {
     ShowDiceAni();
 
     // Of a roll of two dice only the sum is saved.
-    const int second = secondDiceImg->gameObject->ActiveSelf() ? number / 2 : 0;
+    const int second = secondDice->ActiveSelf() ? number / 2 : 0;
     if (second > 0) secondDiceImg->sprite = DiceSprite(second);
     ShowDiceFace(std::min(number - second, kDieFaces));
 }

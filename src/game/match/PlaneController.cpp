@@ -27,10 +27,7 @@ char LinkDigit(const PlaneController* plane) {
 
 }  // namespace
 
-void PlaneController::Awake() {
-    gameUtil = &GameUtil::GetInstance();
-    spriteRenderer = gameObject->Get<SpriteRenderer>();
-}
+void PlaneController::Awake() { gameUtil = &GameUtil::GetInstance(); }
 
 void PlaneController::Init(GameBoardController* controller, MapBase* board, int planeIndex, int homeLand,
                            int currentLand, MyColour planeColour, bool online) {

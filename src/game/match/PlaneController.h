@@ -23,6 +23,7 @@ public:
 
     // From the plane's template.
     MyColour colour = MyColour::NONE;
+    SpriteRenderer* spriteRenderer = nullptr;
     std::string spriteWon;
 
     int index = 0;  // Among the seat's planes.
@@ -126,7 +127,6 @@ private:
     GameBoardController* gameController = nullptr;
     GameUtil* gameUtil = nullptr;
     MapBase* map = nullptr;
-    SpriteRenderer* spriteRenderer = nullptr;
     bool isOnline = false;
 
     // The move under way.

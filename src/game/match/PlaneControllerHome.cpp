@@ -131,7 +131,7 @@ Routine PlaneController::ReportFlightHome() {
 
 void PlaneController::OnResign() {
     FlyBackHome(/*hasFinished=*/false, /*isResign=*/true);
-    spriteRenderer->SetEnabled(false);
+    gameObject->SetActive(false);
 }
 
 }  // namespace hangars

@@ -12,6 +12,8 @@ void TurnIndicator::Update() {
     const Player* seat = gameController->currentPlayer;
     if (!seat) return;
     if (seat->colour != shownColour_) ShowSeat(seat->colour);
+    // A pair of dice takes the place of the name.
+    lblSeat->gameObject->SetActive(!gameController->secondDice->ActiveSelf());
 
     const std::string_view prompt = PromptKey();
     if (prompt == shownPrompt_) return;

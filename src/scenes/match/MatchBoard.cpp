@@ -28,11 +28,12 @@ GameObject& BuildPlane(GameObject& parent, MyColour colour) {
     GameObject& object = parent.CreateChild("Plane_" + ColourName(colour));
     object.tag = PlaneController::kTag;
     object.localScale = {kPlaneScale, kPlaneScale, 1};
-    BoardSprite(object, PlaneSprite(colour));
+    BoardSprite(object, "plane_base");  // Sets the plane off from the coloured squares.
     object.Add<Collider2D>();
 
     auto& plane = object.Add<PlaneController>();
     plane.colour = colour;
+    plane.spriteRenderer = &BoardSprite(object, PlaneSprite(colour));
     plane.spriteWon = PlaneSprite(colour) + "_won";
     return object;
 }

@@ -9,24 +9,32 @@ namespace {
 
 constexpr float kBarHeight = 108;
 constexpr float kBarWidth = 616;
-constexpr float kTopBarWidth = 480;  // Leaves the corner to the pause button.
+constexpr float kNarrowBarWidth = 480;  // Leaves the corner to the pause button.
 constexpr float kTopBarY = 490;
 constexpr float kDieSize = 88;  // A local game shows it 1.4 times as large.
-constexpr float kLocalRingSize = 168;
+constexpr float kLocalRingSize = 160;
 constexpr float kOnlineRingSize = 124;
 constexpr float kPauseSize = 60;
+
+// It lies on a plate, so that a dimmed die turns pale and not the colour of the bar behind it.
+ui::Sprite& BuildDie(GameObject& parent, const std::string& name) {
+    theme::Shape(parent, "Plate", {.size = Vec2(kDieSize * 0.78F), .colour = theme::kCream, .radius = 16});
+    return theme::Sprite(parent, name, {.sprite = "dice_roll", .size = Vec2(kDieSize)});
+}
 
 GUIHUD::WidgetSet BuildDiceButton(MatchScene& match, GameObject& root, Vec2 at, float ringSize,
                                   const std::string& name) {
     GUIHUD::WidgetSet set{.root = &root, .diceArea = &root.CreateChild("DiceArea", at)};
     set.btnDiceImgGrow =
-        &theme::Sprite(*set.diceArea, "ImgRing", {.sprite = "dice_ring", .size = Vec2(ringSize)});
-    set.btnDiceImgGrow->gameObject->SetActive(false);
+        &theme::Shape(*set.diceArea, "ImgRing", {.size = Vec2(ringSize), .colour = theme::kCream});
+    GameObject& ring = *set.btnDiceImgGrow->gameObject;
+    theme::Sprite(ring, "Dashes", {.sprite = "dice_ring", .size = Vec2(ringSize)});
+    ring.SetActive(false);
 
     // The match screen sets the button's scale, so the dip of a press goes on the face within it.
     set.btnDice = &set.diceArea->CreateChild("Dice");
     set.btnDice->depth = 1;
-    set.btnDiceImg = &theme::Sprite(*set.btnDice, name, {.sprite = "dice_roll", .size = Vec2(kDieSize)});
+    set.btnDiceImg = &BuildDie(*set.btnDice, name);
     theme::Tappable(*set.btnDiceImg->gameObject, Vec2(kDieSize * 1.25F),
                     [&controller = match.controller] { controller.TryToRollDice(); });
     return set;
@@ -57,13 +65,15 @@ ui::Sprite& BuildTurnBar(MatchScene& match, GameObject& parent, float width) {
                                       {.at = {(discEnd - besideDie) / 2, 0},
                                        .fontSize = theme::kHeadingText,
                                        .width = -besideDie - discEnd});
+    indicator.lblSeat->SetEnabled(width == kBarWidth);
     indicator.lblPrompt = &theme::Label(
         bar, "LblPrompt", {.at = {(besideDie + half) / 2, 0}, .width = half - besideDie - 36, .lines = 2});
     return theme::Sprite(bar, "ImgCurrentPlayer", {.at = {discX, 0}, .size = {72, 72}});
 }
 
 void BuildPauseButton(MatchScene& match, GameObject& parent, Vec2 at, float size) {
-    theme::IconButton(parent, "BtnPause", {.icon = "icons/pause", .at = at, .size = size},
+    theme::IconButton(parent, "BtnPause",
+                      {.icon = "icons/pause", .at = at, .size = size, .colour = theme::kCream},
                       [&controller = match.controller] { controller.BtnInGameSettingsClicked(); });
 }
 
@@ -74,12 +84,11 @@ void BuildLocalControls(MatchScene& match) {
     set = BuildDiceButton(match, root, {0, 0}, kLocalRingSize, "BtnDice");
     set.imgCurrentPlayer = &BuildTurnBar(match, root, kBarWidth);
 
-    controller.secondDiceImg = &theme::Sprite(*set.diceArea, "ImgSecondDice",
-                                              {.sprite = "dice_roll",
-                                               .at = {80, 0},
-                                               .size = Vec2(kDieSize * 1.4F),
-                                               .colour = theme::kWhite.WithAlpha(0.7F)});
-    controller.secondDiceImg->gameObject->SetActive(false);
+    controller.secondDice = &set.diceArea->CreateChild("SecondDice", {80, 0});
+    controller.secondDice->localScale = {1.4F, 1.4F, 1};
+    controller.secondDice->SetActive(false);
+    controller.secondDiceImg = &BuildDie(*controller.secondDice, "ImgSecondDice");
+    controller.secondDiceImg->colour.a = 0.7F;
 }
 
 // Upside down, for the person on the other side of the phone.
@@ -87,13 +96,14 @@ void BuildTopControl(MatchScene& match) {
     GameBoardController& controller = match.controller;
     GameObject& root = match.hudScreen.CreateChild("TopControl", {0, kTopBarY});
     root.localAngle = 180;
+    const bool isBesidePause = theme::ScreenSize().y / 2 - kTopBarY < kBarHeight / 2 + kPauseSize + 12;
     const GUIHUD::WidgetSet set = BuildDiceButton(match, root, {0, 0}, kLocalRingSize, "BtnDiceTop");
     match.topDiceArea = set.diceArea;
     controller.topControl = &root;
     controller.btnDiceTop = set.btnDice;
     controller.btnDiceTopImg = set.btnDiceImg;
     controller.btnDiceImgGrowTop = set.btnDiceImgGrow;
-    controller.imgCurrentPlayerTop = &BuildTurnBar(match, root, kTopBarWidth);
+    controller.imgCurrentPlayerTop = &BuildTurnBar(match, root, isBesidePause ? kNarrowBarWidth : kBarWidth);
     root.SetActive(false);
 }
 
