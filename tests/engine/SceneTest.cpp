@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include "engine/Clock.h"
+#include "engine/Probe.h"
+#include "engine/Random.h"
+#include "engine/Service.h"
+#include "support/EngineDriver.h"
+
+namespace hangars {
+namespace {
+
+struct Counter : Component {
+    void Update() override { ++updates; }
+    void FixedUpdate() override { ++fixedUpdates; }
+
+    int updates = 0;
+    int fixedUpdates = 0;
+};
+
+TEST(Scene, IsBuiltWholeBeforeAnythingWakesAndStartsInOrder) {
+    Trace trace;
+    EngineDriver game;
+    game.Load([&trace](Scene& scene) {
+        GameObject& page = scene.CreateRoot("page");
+        page.Add<Probe>(trace);
+        page.CreateChild("label").Add<Probe>(trace);
+        GameObject& dialog = page.CreateChild("dialog");
+        dialog.Add<Probe>(trace);
+        dialog.SetActive(false);
+        trace.push_back("built");
+    });
+    EXPECT_EQ(std::exchange(trace, {}), (Trace{"built", "page.Awake", "page.OnEnable", "label.Awake",
+                                               "label.OnEnable", "page.Start", "label.Start"}));
+
+    GameObject& dialog = *game.Find("page").FindChild("dialog");
+    dialog.SetActive(true);
+    dialog.SetActive(false);
+    game.Step();
+    dialog.SetActive(true);
+    game.Step();
+    EXPECT_EQ(trace, (Trace{"dialog.Awake", "dialog.OnEnable", "dialog.OnDisable", "dialog.OnEnable",
+                            "dialog.Start"}));
+}
+
+TEST(Scene, ALoadFromInsideACallbackWaitsForTheEndOfTheFrameAndSparesWhatIsKept) {
+    Trace trace;
+    EngineDriver game;
+    Scene& scene = Scene::Get();
+    scene.Register("next", [&trace](Scene& next) { next.CreateRoot("new").Add<Probe>(trace); });
+    const Ref<Probe> old = &scene.CreateRoot("old").Add<Probe>(trace);
+    const Ref<GameObject> kept = &old->gameObject->CreateChild("kept");
+    kept->KeepAcrossScenes();
+    game.Step();
+    trace.clear();
+
+    old->Invoke("leave", 0, [&] {
+        scene.Load("next");
+        trace.push_back(old->gameObject->name + " lives");
+    });
+    old->Invoke("too late", 0.1F, [&trace] { trace.push_back("too late"); });
+    game.Step();
+    EXPECT_TRUE(scene.IsChanging());
+    game.Wait(1);
+
+    EXPECT_EQ(trace, (Trace{"old lives", "old.OnDisable", "old.OnDestroy", "new.Awake", "new.OnEnable",
+                            "new.Start"}));
+    EXPECT_FALSE(old);
+    EXPECT_EQ(scene.Find("kept"), kept.Get());
+    EXPECT_FALSE(scene.IsChanging());
+}
+
+TEST(Scene, ASubscriptionEndsWithItsOwnerEvenDuringTheEvent) {
+    Event<int> event;
+    Object first;
+    auto second = std::make_unique<Object>();
+    int sum = 0;
+    event.Subscribe(first, [&](int) { second.reset(); });
+    event.Subscribe(*second, [&sum](int value) { sum += value; });
+    event.Raise(1);
+    EXPECT_EQ(sum, 0);
+}
+
+TEST(Scene, AnObjectKeepsItsPlaceInTheWorldUnderATurnedAndScaledParent) {
+    EngineDriver game;
+    GameObject& board = Scene::Get().CreateRoot("board");
+    board.localPosition = {1, 0, 0};
+    board.localScale = {2, 2, 1};
+    board.localAngle = 90;
+    GameObject& plane = Scene::Get().CreateRoot("plane");
+    plane.localPosition = {1, 4, -8};
+
+    plane.SetParent(board, /*keepWorldPlacement=*/true);
+
+    EXPECT_NEAR(Length(plane.localPosition - Vec3(2, 0, -8)), 0, 1e-5);
+    EXPECT_NEAR(Length(plane.Position() - Vec3(1, 4, -8)), 0, 1e-5);
+    EXPECT_EQ(plane.localAngle, -90);
+}
+
+TEST(Clock, AtTimeScaleZeroOnlyUpdateRunsAndALongFrameIsClamped) {
+    EngineDriver game;
+    const auto& counter = Scene::Get().CreateRoot("counter").Add<Counter>();
+    game.Wait(1);
+    EXPECT_EQ(counter.updates, 60);
+    EXPECT_EQ(counter.fixedUpdates, 50);
+
+    Clock::Get().timeScale = 0;
+    game.Wait(1);
+    EXPECT_EQ(counter.updates, 120);
+    EXPECT_EQ(counter.fixedUpdates, 50);
+    EXPECT_EQ(Clock::Get().deltaTime, 0);
+
+    Clock::Get().timeScale = 1;
+    const double date = Clock::Get().utcSeconds;
+    game.StepAlone(3600);
+    EXPECT_EQ(Clock::Get().deltaTime, Clock::kLongestFrame);
+    EXPECT_EQ(Clock::Get().utcSeconds, date + 3600);
+}
+
+TEST(Engine, SeveralShareAProcessAndNothingElse) {
+    EngineDriver first({.seed = 7});
+    Service<Trace>().push_back("first");
+    const std::uint64_t bits = Random::Get().Bits();
+    first.Wait(1);
+
+    EngineDriver second({.seed = 7});
+    EXPECT_TRUE(Service<Trace>().empty());
+    EXPECT_EQ(Random::Get().Bits(), bits);
+    EXPECT_EQ(Clock::Get().frame, 0);
+
+    first.Use();
+    EXPECT_EQ(Service<Trace>(), Trace{"first"});
+}
+
+TEST(Engine, AMissingAssetIsLoggedOnceAndFailsADrivenGame) {
+    EngineDriver game;
+    LogMissing("picture", "nothing");
+    EXPECT_THROW(game.Step(), DriverError);
+    LogMissing("picture", "nothing");
+    EXPECT_NO_THROW(game.Step());
+}
+
+}  // namespace
+}  // namespace hangars
