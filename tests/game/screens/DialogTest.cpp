@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include "engine/Clock.h"
+#include "engine/Tween.h"
+#include "game/screens/DialogLoading.h"
+#include "game/screens/DialogMessage2.h"
+#include "game/screens/GUIGate.h"
+#include "game/services/GameUtil.h"
+#include "scenes/common/CommonScreens.h"
+#include "support/BareGame.h"
+#include "ui/Label.h"
+#include "ui/Sprite.h"
+
+namespace hangars {
+namespace {
+
+class Dialogs : public ::testing::Test {
+protected:
+    Dialogs() {
+        game.Launch([this](Scene& scene) {
+            GameObject& screen = scene.CreateScreen("Screen");
+            background = &scenes::BuildDialogBackground(screen);
+            box = &scenes::BuildMessageBox(screen, *background);
+            topBox = &scenes::BuildTopMessageBox(screen);
+            spinner = &scenes::BuildLoadingDialog(screen, *background);
+            gate = &scenes::BuildGate(screen);
+            plain = &screen.CreateChild("Plain").Add<DialogBase>();
+            plain->imgBackground = background;
+            plain->gameObject->SetActive(false);
+        });
+    }
+
+    void Ask() {
+        box->Show({.message = "conn_lost",
+                   .buttons = {"ok", "cancel"},
+                   .onFirst = [this] { answers += "ok "; },
+                   .onSecond = [this] { answers += "cancel "; }});
+        game.Wait(0.3F);
+    }
+
+    static bool IsOn(const Component* component) { return component->gameObject->ActiveSelf(); }
+    bool IsDimmed() const { return background->ActiveSelf() && background->Get<DrawGroup>()->alpha == 1; }
+
+    BareGame game;
+    GameObject* background = nullptr;
+    DialogMessage2* box = nullptr;
+    DialogMessage2* topBox = nullptr;
+    DialogLoading* spinner = nullptr;
+    GUIGate* gate = nullptr;
+    DialogBase* plain = nullptr;  // Without a panel of its own.
+    std::string answers;
+};
+
+TEST_F(Dialogs, AQuestionIsAnsweredOnceHoweverOftenItIsTapped) {
+    Ask();
+    EXPECT_TRUE(box->isActive && IsDimmed());
+    game.PressBackKey();
+    game.Tap(*box->button2);
+    game.Tap(*box->button1);
+    EXPECT_EQ(answers, "");
+    game.Wait(0.1F);
+    game.Tap(*box->button1);
+    EXPECT_TRUE(box->isDisplaying && !box->isActive);
+
+    game.Wait(0.3F);
+    EXPECT_EQ(answers, "cancel ");
+    EXPECT_FALSE(IsOn(box) || box->isDisplaying || background->ActiveSelf());
+}
+
+TEST_F(Dialogs, TheBackKeyPressesALoneButtonOnceTheBoxHasPoppedUp) {
+    box->Show({.text = "Amy", .message = "fd_ivt_rejected", .onFirst = [this] { answers += "ok "; }});
+    game.PressBackKey();
+    game.Wait(0.3F);
+    EXPECT_EQ(answers, "");
+    EXPECT_TRUE(box->lblMessage->Text().starts_with("Amy"));
+    EXPECT_EQ(box->button1->localPosition.x, 0);
+
+    game.PressBackKey();
+    game.Wait(0.4F);
+    EXPECT_EQ(answers, "ok ");
+}
+
+TEST_F(Dialogs, AMessageShownByTheAnswerToAnotherOrJustAfterItStays) {
+    box->Show({.message = "conn_lost", .onFirst = [this] { box->Show({.message = "no_connection"}); }});
+    game.Wait(0.3F);
+    game.Tap(*box->button1);
+    game.Wait(1);
+    ASSERT_TRUE(IsOn(box) && box->isActive);
+
+    game.Tap(*box->button1);
+    game.Wait(0.2F);
+    Ask();
+    EXPECT_TRUE(IsOn(box) && box->isActive && IsDimmed());
+}
+
+TEST_F(Dialogs, OrdinaryDialogsReplaceOneAnotherOverOneBackground) {
+    Ask();
+    spinner->ShowDialog(true);
+    EXPECT_FALSE(IsOn(box));
+    game.Wait(0.3F);
+
+    spinner->HideDialog(true);
+    Ask();
+    EXPECT_TRUE(IsDimmed());
+
+    // The box finishes hiding after the spinner has replaced it.
+    box->HideDialog(false);
+    spinner->ShowDialog(true);
+    game.Wait(0.3F);
+    Ask();
+    EXPECT_FALSE(IsOn(spinner));
+}
+
+TEST_F(Dialogs, ATopMessageCoversTheOpenDialogAndLeavesItAsItWas) {
+    Ask();
+    topBox->ShowOnTop({.text = "Closing soon"});
+    game.Wait(0.3F);
+    game.Tap(*box->button2);
+    game.Tap(*topBox->button1);
+    game.Wait(0.5F);
+    EXPECT_EQ(answers, "");
+    EXPECT_TRUE(!IsOn(topBox) && IsOn(box) && IsDimmed());
+}
+
+TEST_F(Dialogs, AMessageStandsAboveTheGateAndItsBackButton) {
+    gate->ShowGate(true);
+    gate->ShowBackButton();
+    Ask();
+    game.Tap(*gate->btnBack);
+    game.Tap(*box->button1);
+    game.Wait(0.5F);
+    EXPECT_EQ(answers, "ok ");
+    EXPECT_TRUE(IsOn(gate));
+}
+
+TEST_F(Dialogs, OnlyAnImmediateShowCompletesWhileTheGameIsPaused) {
+    Clock::Get().timeScale = 0;
+    Ask();
+    EXPECT_FALSE(box->isActive);
+    spinner->ShowDialog(true);
+    game.Wait(0.3F);
+    EXPECT_TRUE(spinner->isActive && IsDimmed());
+}
+
+TEST_F(Dialogs, ADialogWithoutAPanelDropsAway) {
+    plain->ShowDialog();
+    game.Wait(0.3F);
+    EXPECT_TRUE(plain->isDisplaying && !plain->isActive);
+    plain->HideDialog(false);
+    game.Wait(0.5F);
+    EXPECT_FALSE(IsOn(plain));
+    EXPECT_EQ(plain->gameObject->localPosition.y, -650);
+}
+
+TEST_F(Dialogs, APopUpThatIsCutShortLetsLaterTweensFollowThePause) {
+    spinner->ShowDialog(true);
+    game.Wait(0.04F);
+    EXPECT_TRUE(Tweens::Get().defaultIgnoresTimeScale);
+    spinner->HideDialog(true);
+    EXPECT_FALSE(Tweens::Get().defaultIgnoresTimeScale);
+    game.Wait(0.2F);
+    EXPECT_FALSE(spinner->isActive || background->ActiveSelf());
+
+    spinner->ShowDialog(true);
+    GameUtil::GetInstance().GoToGameBoardScene();
+    game.Wait(0.1F);
+    EXPECT_FALSE(Tweens::Get().defaultIgnoresTimeScale);
+}
+
+TEST_F(Dialogs, TheSpinnerGoesOnFromItsLastFrame) {
+    for (const char* frame : {"loading_5", "loading_2"}) {
+        spinner->ShowDialog(true);
+        game.Wait(0.56F);
+        spinner->HideDialog(true);
+        game.Wait(0.3F);
+        EXPECT_EQ(spinner->imgLoading->sprite, frame);
+    }
+}
+
+}  // namespace
+}  // namespace hangars
