@@ -86,7 +86,7 @@ void BareGame::PressBackKey() {
 }
 
 std::string BareGame::NativeMessage() {
-    const auto* message = platform::Platform::Get().messageBox.Current();
+    const auto message = platform::Platform::Get().messageBox.Current();
     return message ? message->text : "";
 }
 
