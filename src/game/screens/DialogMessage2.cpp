@@ -22,6 +22,7 @@ void DialogMessage2::ShowDialog(const std::string& title, const std::string& mes
                                 std::vector<std::string> _buttonNames, ClickAction _onClickAction,
                                 bool _immediately, bool _isTopDialog) {
     lblTitle->SetText(title);
+    imgUntitled->SetActive(title.empty());
     lblMessage->SetText(message);
     buttonNames = std::move(_buttonNames);
     onClickAction = std::move(_onClickAction);

@@ -33,6 +33,7 @@ public:
     void Btn2Clicked();
 
     ui::Label* lblTitle = nullptr;
+    GameObject* imgUntitled = nullptr;  // Stands in for an empty title.
     ui::Label* lblMessage = nullptr;
     GameObject* button1 = nullptr;
     GameObject* button2 = nullptr;

@@ -33,6 +33,9 @@ DialogMessage2& MessageBox(GameObject& parent, std::string name, int depth, floa
     Backdrop(dialog.root).colour = theme::kInk.WithAlpha(shade);
     auto& box = dialog.root.Add<DialogMessage2>();
     box.lblTitle = &dialog.title;
+    box.imgUntitled =
+        theme::Sprite(*dialog.title.gameObject, "ImgUntitled", {.sprite = "icons/info", .size = {56, 56}})
+            .gameObject;
 
     const float buttonsY = (kMessageButtonSize.y - dialog.bodySize.y) / 2;
     const float textHeight = dialog.bodySize.y - kMessageButtonSize.y - 24;
