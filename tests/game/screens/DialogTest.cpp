@@ -35,8 +35,11 @@ protected:
                    .buttons = {"ok", "cancel"},
                    .onFirst = [this] { answers += "ok "; },
                    .onSecond = [this] { answers += "cancel "; }});
-        game.Wait(0.3F);
+        game.Wait(0.3);
     }
+
+    // Whatever may be in the way.
+    void TapNow(const GameObject& object) { game.TapAt(game.PlaceOf(object)); }
 
     static bool IsOn(const Component* component) { return component->gameObject->ActiveSelf(); }
     bool IsDimmed() const { return background->ActiveSelf() && background->Get<DrawGroup>()->alpha == 1; }
@@ -54,41 +57,41 @@ protected:
 TEST_F(Dialogs, AQuestionIsAnsweredOnceHoweverOftenItIsTapped) {
     Ask();
     EXPECT_TRUE(box->isActive && IsDimmed());
-    game.PressBackKey();
-    game.Tap(*box->button2);
-    game.Tap(*box->button1);
+    game.Press(Key::Escape);
+    TapNow(*box->button2);
+    TapNow(*box->button1);
     EXPECT_EQ(answers, "");
-    game.Wait(0.1F);
-    game.Tap(*box->button1);
+    game.Wait(0.1);
+    TapNow(*box->button1);
     EXPECT_TRUE(box->isDisplaying && !box->isActive);
 
-    game.Wait(0.3F);
+    game.Wait(0.3);
     EXPECT_EQ(answers, "cancel ");
     EXPECT_FALSE(IsOn(box) || box->isDisplaying || background->ActiveSelf());
 }
 
 TEST_F(Dialogs, TheBackKeyPressesALoneButtonOnceTheBoxHasPoppedUp) {
     box->Show({.text = "Amy", .message = "fd_ivt_rejected", .onFirst = [this] { answers += "ok "; }});
-    game.PressBackKey();
-    game.Wait(0.3F);
+    game.Press(Key::Escape);
+    game.Wait(0.3);
     EXPECT_EQ(answers, "");
     EXPECT_TRUE(box->lblMessage->Text().starts_with("Amy"));
     EXPECT_EQ(box->button1->localPosition.x, 0);
 
-    game.PressBackKey();
-    game.Wait(0.4F);
+    game.Press(Key::Escape);
+    game.Wait(0.4);
     EXPECT_EQ(answers, "ok ");
 }
 
 TEST_F(Dialogs, AMessageShownByTheAnswerToAnotherOrJustAfterItStays) {
     box->Show({.message = "conn_lost", .onFirst = [this] { box->Show({.message = "no_connection"}); }});
-    game.Wait(0.3F);
-    game.Tap(*box->button1);
+    game.Wait(0.3);
+    TapNow(*box->button1);
     game.Wait(1);
     ASSERT_TRUE(IsOn(box) && box->isActive);
 
-    game.Tap(*box->button1);
-    game.Wait(0.2F);
+    TapNow(*box->button1);
+    game.Wait(0.2);
     Ask();
     EXPECT_TRUE(IsOn(box) && box->isActive && IsDimmed());
 }
@@ -97,7 +100,7 @@ TEST_F(Dialogs, OrdinaryDialogsReplaceOneAnotherOverOneBackground) {
     Ask();
     spinner->ShowDialog(true);
     EXPECT_FALSE(IsOn(box));
-    game.Wait(0.3F);
+    game.Wait(0.3);
 
     spinner->HideDialog(true);
     Ask();
@@ -106,7 +109,7 @@ TEST_F(Dialogs, OrdinaryDialogsReplaceOneAnotherOverOneBackground) {
     // The box finishes hiding after the spinner has replaced it.
     box->HideDialog(false);
     spinner->ShowDialog(true);
-    game.Wait(0.3F);
+    game.Wait(0.3);
     Ask();
     EXPECT_FALSE(IsOn(spinner));
 }
@@ -114,10 +117,10 @@ TEST_F(Dialogs, OrdinaryDialogsReplaceOneAnotherOverOneBackground) {
 TEST_F(Dialogs, ATopMessageCoversTheOpenDialogAndLeavesItAsItWas) {
     Ask();
     topBox->ShowOnTop({.text = "Closing soon"});
-    game.Wait(0.3F);
-    game.Tap(*box->button2);
-    game.Tap(*topBox->button1);
-    game.Wait(0.5F);
+    game.Wait(0.3);
+    TapNow(*box->button2);
+    TapNow(*topBox->button1);
+    game.Wait(0.5);
     EXPECT_EQ(answers, "");
     EXPECT_TRUE(!IsOn(topBox) && IsOn(box) && IsDimmed());
 }
@@ -126,9 +129,9 @@ TEST_F(Dialogs, AMessageStandsAboveTheGateAndItsBackButton) {
     gate->ShowGate(true);
     gate->ShowBackButton();
     Ask();
-    game.Tap(*gate->btnBack);
-    game.Tap(*box->button1);
-    game.Wait(0.5F);
+    TapNow(*gate->btnBack);
+    TapNow(*box->button1);
+    game.Wait(0.5);
     EXPECT_EQ(answers, "ok ");
     EXPECT_TRUE(IsOn(gate));
 }
@@ -138,41 +141,41 @@ TEST_F(Dialogs, OnlyAnImmediateShowCompletesWhileTheGameIsPaused) {
     Ask();
     EXPECT_FALSE(box->isActive);
     spinner->ShowDialog(true);
-    game.Wait(0.3F);
+    game.Wait(0.3);
     EXPECT_TRUE(spinner->isActive && IsDimmed());
 }
 
 TEST_F(Dialogs, ADialogWithoutAPanelDropsAway) {
     plain->ShowDialog();
-    game.Wait(0.3F);
+    game.Wait(0.3);
     EXPECT_TRUE(plain->isDisplaying && !plain->isActive);
     plain->HideDialog(false);
-    game.Wait(0.5F);
+    game.Wait(0.5);
     EXPECT_FALSE(IsOn(plain));
     EXPECT_EQ(plain->gameObject->localPosition.y, -650);
 }
 
 TEST_F(Dialogs, APopUpThatIsCutShortLetsLaterTweensFollowThePause) {
     spinner->ShowDialog(true);
-    game.Wait(0.04F);
+    game.Wait(0.04);
     EXPECT_TRUE(Tweens::Get().defaultIgnoresTimeScale);
     spinner->HideDialog(true);
     EXPECT_FALSE(Tweens::Get().defaultIgnoresTimeScale);
-    game.Wait(0.2F);
+    game.Wait(0.2);
     EXPECT_FALSE(spinner->isActive || background->ActiveSelf());
 
     spinner->ShowDialog(true);
     GameUtil::GetInstance().GoToGameBoardScene();
-    game.Wait(0.1F);
+    game.Wait(0.1);
     EXPECT_FALSE(Tweens::Get().defaultIgnoresTimeScale);
 }
 
 TEST_F(Dialogs, TheSpinnerGoesOnFromItsLastFrame) {
     for (const char* frame : {"loading_5", "loading_2"}) {
         spinner->ShowDialog(true);
-        game.Wait(0.56F);
+        game.Wait(0.56);
         spinner->HideDialog(true);
-        game.Wait(0.3F);
+        game.Wait(0.3);
         EXPECT_EQ(spinner->imgLoading->sprite, frame);
     }
 }

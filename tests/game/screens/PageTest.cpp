@@ -25,7 +25,7 @@ protected:
             second->gameObject->SetActive(false);
             gate = &scenes::BuildGate(screen);
         });
-        game.Wait(0.1F);
+        game.Wait(0.1);
     }
 
     static float X(const Component* component) { return component->gameObject->localPosition.x; }
@@ -40,33 +40,33 @@ protected:
 TEST_F(Pages, BothRefuseTheirButtonsDuringASlide) {
     first->SwitchPage(*second, /*isMoveToLeftSide=*/true);
     EXPECT_EQ(GameUtil::GetInstance().currentGamePage.Get(), second);
-    game.Wait(0.1F);
+    game.Wait(0.1);
     EXPECT_NEAR(X(first), -360, 1);
     EXPECT_NEAR(X(second), 360, 1);
     EXPECT_FALSE(first->AcceptPress());
     EXPECT_FALSE(second->AcceptPress());
 
-    game.Wait(0.12F);
+    game.Wait(0.12);
     EXPECT_FALSE(IsOn(first));
     EXPECT_EQ(X(second), 0);
     EXPECT_TRUE(second->AcceptPress());
-    EXPECT_EQ(dynamic_cast<SilentSound&>(game.engine->Audio()).TimesPlayed("Audio/ButtonClick"), 1);
+    EXPECT_EQ(dynamic_cast<SilentSound&>(game.Use().Audio()).TimesPlayed("Audio/ButtonClick"), 1);
 }
 
 TEST_F(Pages, OfTwoQuickPressesOnlyTheFirstActs) {
     first->PressToSwitchPage(*second, true);
-    game.Wait(0.04F);
+    game.Wait(0.04);
     first->Press([] { ADD_FAILURE() << "The page was already on its way out."; });
     EXPECT_FALSE(IsOn(second));
-    game.Wait(0.4F);
+    game.Wait(0.4);
     EXPECT_TRUE(IsOn(second));
 }
 
 TEST_F(Pages, APageThatIsCalledBackInMidSlideStays) {
     first->SwitchPage(*second, true);
-    game.Wait(0.1F);
+    game.Wait(0.1);
     second->SwitchPage(*first, false);
-    game.Wait(0.3F);
+    game.Wait(0.3);
     EXPECT_TRUE(IsOn(first) && !IsOn(second) && first->AcceptPress());
     EXPECT_EQ(X(first), 0);
     EXPECT_EQ(GameUtil::GetInstance().currentGamePage.Get(), first);
@@ -74,7 +74,7 @@ TEST_F(Pages, APageThatIsCalledBackInMidSlideStays) {
 
 TEST_F(Pages, APageSwitchedOnWithoutASlideIsInViewAndTakesItsButtons) {
     first->SwitchPage(*second, true);
-    game.Wait(0.3F);
+    game.Wait(0.3);
     first->gameObject->SetActive(true);
     EXPECT_EQ(X(first), 0);
     EXPECT_TRUE(first->AcceptPress());
@@ -82,7 +82,7 @@ TEST_F(Pages, APageSwitchedOnWithoutASlideIsInViewAndTakesItsButtons) {
 
 TEST_F(Pages, TheBottomStripMovesDownOnlyOnATallScreen) {
     EXPECT_EQ(first->itemsBottom->localPosition.y, 0);
-    game.screenHeight = 1280;
+    game.setup.height = 1280;
     Launch();
     EXPECT_NEAR(first->itemsBottom->localPosition.y, -26.67, 0.01);
 }
@@ -96,14 +96,14 @@ TEST_F(Gate, SlidesInRunsItsDotsAndForgetsItsMessageWhenHidden) {
     std::string dots;
     for (int change = 0; change < 4; ++change) {
         dots += gate->lblDoc->Text() + " ";
-        game.Wait(0.54F);
+        game.Wait(0.54);
     }
     EXPECT_EQ(dots, "... . .. ... ");
     EXPECT_EQ(X(gate), 0);
     EXPECT_EQ(gate->lblStatus->Text(), "Matching");
 
     gate->HideGate(/*isImmediately=*/false);
-    game.Wait(0.3F);
+    game.Wait(0.3);
     EXPECT_FALSE(IsOn(gate));
     gate->ShowGate(true);
     EXPECT_EQ(gate->lblStatus->Text(), "Loading");
@@ -113,9 +113,9 @@ TEST_F(Gate, AnImmediateShowCoversTheScreenWhateverCameBefore) {
     for (const bool wasHiddenImmediately : {true, false}) {
         gate->ShowGate(true);
         gate->HideGate(wasHiddenImmediately);
-        game.Wait(0.1F);
+        game.Wait(0.1);
         gate->ShowGate(true);
-        game.Wait(0.5F);
+        game.Wait(0.5);
         EXPECT_TRUE(IsOn(gate));
         EXPECT_EQ(gate->gameObject->localPosition, Vec3(0, 0, 0));
     }
@@ -124,14 +124,14 @@ TEST_F(Gate, AnImmediateShowCoversTheScreenWhateverCameBefore) {
 TEST_F(Gate, TheBackKeyWorksOnlyOnceTheBackButtonHasBeenOffered) {
     for (int show = 0; show < 2; ++show) {
         gate->ShowGate(true);
-        game.PressBackKey();
-        game.Wait(0.3F);
+        game.Press(Key::Escape);
+        game.Wait(0.3);
         EXPECT_TRUE(IsOn(gate));
         EXPECT_FALSE(gate->btnBack->ActiveSelf());
 
         gate->ShowBackButton();
-        game.PressBackKey();
-        game.Wait(0.3F);
+        game.Press(Key::Escape);
+        game.Wait(0.3);
         EXPECT_FALSE(IsOn(gate));
     }
 }

@@ -30,12 +30,12 @@ TEST_F(AdvertRules, TheDeviceClassPicksTheUnit) {
         bool isShort;
     } cases[] = {{1080, 1920, 420, false, false}, {1200, 1920, 240, true, false}, {640, 960, 0, true, true}};
     for (const auto& each : cases) {
-        game.screenWidth = each.width;
-        game.screenHeight = each.height;
+        game.setup.width = each.width;
+        game.setup.height = each.height;
         game.device.dpi = each.dpi;
         game.Launch();
         Ads().CacheInterstitial();
-        game.Wait(0.1F);
+        game.Wait(0.1);
         EXPECT_THAT(game.log.back(), ::testing::EndsWith(each.isTablet ? "tablet" : "phone"));
         EXPECT_EQ(Ads().isIPhone5OrShorter, each.isShort);
     }
@@ -44,19 +44,19 @@ TEST_F(AdvertRules, TheDeviceClassPicksTheUnit) {
 TEST_F(AdvertRules, AnInterstitialIsShownOnceForEachLoad) {
     Ads().CacheInterstitial();
     EXPECT_FALSE(Ads().DisplayInterstitial()) << "It is still loading.";
-    game.Wait(0.1F);
+    game.Wait(0.1);
     ASSERT_TRUE(Ads().DisplayInterstitial());
     EXPECT_EQ(PrefsUtil::GetString(PrefsUtil::LastInterstitialDisplayTime), "03/14/2026 9:05:07");
 
     OnScreen().fullScreenCard->close();
-    game.Wait(0.1F);
+    game.Wait(0.1);
     EXPECT_FALSE(Ads().DisplayInterstitial());
 }
 
 TEST_F(AdvertRules, APayingPlayerSeesOnlyTheVideosTheyAskFor) {
     Ads().CacheInterstitial();
     Ads().DisplayBannerAds();
-    game.Wait(0.1F);
+    game.Wait(0.1);
     ASSERT_THAT(OnScreen().banners, SizeIs(1));
 
     Ads().displayAds = false;
@@ -70,13 +70,13 @@ TEST_F(AdvertRules, APayingPlayerSeesOnlyTheVideosTheyAskFor) {
         game.Wait(6);
         ASSERT_NE(OnScreen().fullScreenCard, nullptr);
         OnScreen().fullScreenCard->close();
-        game.Wait(0.1F);
+        game.Wait(0.1);
     }
 }
 
 TEST_F(AdvertRules, OnlyTheDailyRewardHasAVideo) {
     Ads().ShowRewardBasedVideo(RewardVideoType::Bankrupt);
-    game.Wait(0.2F);
+    game.Wait(0.2);
     EXPECT_EQ(OnScreen().fullScreenCard, nullptr);
     EXPECT_TRUE(game.HasLogged("Rewarded ad failed to load an ad with error : "));
 }
@@ -88,7 +88,7 @@ TEST_F(AdvertRules, TheExitBannerStaysOnlyIfItArrivesOverTheExitDialog) {
         game.Launch();
         for (const std::string& name : objects) Scene::Get().CreateRoot(name);
         AdsExitUtil::GetInstance().DisplayAds();
-        game.Wait(0.1F);
+        game.Wait(0.1);
         EXPECT_THAT(OnScreen().banners, SizeIs(banners));
     }
 }

@@ -94,7 +94,7 @@ TEST(Audio, MutingSilencesEffectsAndMusicAlsoAfterARestart) {
         audio.PlaySoundEffect("");
         audio.ContinueBackgroundMusic(&music);
         audio.ContinueBackgroundMusic(&music);
-        const auto& heard = dynamic_cast<const SilentSound&>(game.engine->Audio());
+        const auto& heard = dynamic_cast<const SilentSound&>(game.Use().Audio());
         for (const char* clip :
              {"Audio/ButtonClick", "Audio/Animation/EggCrack", "Audio/Won", "Audio/Music"}) {
             EXPECT_EQ(heard.TimesPlayed(clip), isMute ? 0 : 1) << clip;

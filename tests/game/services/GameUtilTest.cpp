@@ -37,8 +37,8 @@ TEST_F(GameState, ClassesTheScreenByItsShape) {
         {1440, 3200, ScreenRatio::S21},
     };
     for (const auto& each : cases) {
-        game.screenWidth = each.width;
-        game.screenHeight = each.height;
+        game.setup.width = each.width;
+        game.setup.height = each.height;
         game.Launch();
         EXPECT_EQ(State().screenRatio, each.shape) << each.width << "x" << each.height;
     }
@@ -146,10 +146,10 @@ TEST_F(GameState, ANicknameCannotAddFieldsToTheSupportMail) {
 
 TEST_F(GameState, OfTheEventsBeforeAnalyticsIsReadyOnlyTheFirstIsKept) {
     State().TrackEvent("listed", {{"item", "x"}});
-    game.Wait(0.1F);
+    game.Wait(0.1);
     State().TrackEvent("first", "coins", 5);
     State().TrackEvent("second");
-    game.Wait(0.1F);
+    game.Wait(0.1);
     State().TrackEvent("third", "page", "Room");
     EXPECT_THAT(game.device.EventLines(), ElementsAre("first coins=5", "third page=Room"));
 }
@@ -157,10 +157,10 @@ TEST_F(GameState, OfTheEventsBeforeAnalyticsIsReadyOnlyTheFirstIsKept) {
 TEST_F(GameState, AFailedAnalyticsCheckIsNotRepeated) {
     game.device.analyticsStatus = platform::DependencyStatus::UnavailableOther;
     State().TrackEvent("first");
-    game.Wait(0.1F);
+    game.Wait(0.1);
     game.device.analyticsStatus = platform::DependencyStatus::Available;
     State().TrackEvent("second");
-    game.Wait(0.1F);
+    game.Wait(0.1);
     EXPECT_THAT(game.device.events, IsEmpty());
 }
 

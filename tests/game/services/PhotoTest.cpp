@@ -42,7 +42,7 @@ TEST_F(Photo, APickedPictureIsShrunkShownCachedAndUploaded) {
     answers = {{"/pelmora/get_photo.php", Ok("3")}, {"/pelmora/save_photo.php", Ok("")}};
     LogIn();
     Pick();
-    game.WaitUntil([this] { return game.HasLogged("upload"); });
+    game.RunUntil([this] { return game.HasLogged("upload"); });
 
     EXPECT_TRUE(game.HasLogged("upload done"));
     EXPECT_EQ(ShownWidth(), 200);
@@ -62,7 +62,7 @@ TEST_F(Photo, AFailedUploadLeavesThePictureCached) {
     answers = {{"/pelmora/get_photo.php", Ok("abc")}};
     LogIn();
     Pick();
-    game.WaitUntil([this] { return game.HasLogged("upload"); });
+    game.RunUntil([this] { return game.HasLogged("upload"); });
 
     EXPECT_TRUE(game.HasLogged("Error during upload"));
     EXPECT_EQ(FieldValue(server.Requests().at(1).form, "npid"), "0");

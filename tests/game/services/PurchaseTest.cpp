@@ -41,21 +41,21 @@ protected:
         Launch([](Scene& scene) { scene.CreateRoot("IAPManager").Add<IAPManager>(); });
         PrefsUtil::SaveValue(PrefsUtil::UserId, playerId);
         GameUtil::GetInstance().hasInitedFirebase = true;
-        game.WaitUntil([] { return Shop().billingSupported; });
+        game.RunUntil([] { return Shop().billingSupported; });
     }
 
     void Buy(bool accepts = true) {
         Shop().PurchaseItem(Shop().GetBoughtItem(kPack));
-        game.Wait(0.1F);
+        game.Wait(0.1);
         platform::Platform::Get().overlay.purchaseSheet->answer(accepts);
     }
 
     void ExpectResult(const char* key) {
-        game.WaitUntil([this] { return !game.NativeMessage().empty(); });
+        game.RunUntil([this] { return !game.NativeMessage().empty(); });
         EXPECT_EQ(game.NativeMessage(), ui::Localize(key));
         EXPECT_FALSE(Shop().IsPurchasing());
         platform::Platform::Get().messageBox.Press(0);
-        game.Wait(0.1F);
+        game.Wait(0.1);
     }
 
     // As the store would deliver it, without the store keeping it.
@@ -115,7 +115,7 @@ TEST_F(Purchase, AnOrderWaitsForAPlayerId) {
 TEST_F(Purchase, AnOrderSurvivesLeavingTheMenuDuringItsVerification) {
     OpenMenu(Ok(kSuccess));
     Buy();
-    game.WaitUntil(IsOrderPending);
+    game.RunUntil(IsOrderPending);
     Shop().GetIAPManager()->gameObject->Destroy();  // With its routine, before any reply can arrive.
     GameUtil::GetInstance().GoToMainMenuScene();
     ExpectResult("purchase_success");
@@ -129,7 +129,7 @@ TEST_F(Purchase, AnOrderThatIsDeliveredAgainIsCreditedOnce) {
     ExpectResult("purchase_success");
     PrefsUtil::SaveValue(PrefsUtil::UserId, "");  // Another verification would now fail within a frame.
     Store().events.purchasePending(PaidOrder());
-    game.Wait(0.1F);
+    game.Wait(0.1);
 
     EXPECT_EQ(game.NativeMessage(), "");
     EXPECT_EQ(Coins(), 7000);
@@ -160,7 +160,7 @@ TEST_F(Purchase, AnUnusableOrderIsNeitherVerifiedNorConfirmed) {
         {.cart = {{.id = kPack}}, .receipt = R"({"Payload": "{\"json\": \"{}\"}"})"},
     };
     for (const Order& order : orders) Store().events.purchasePending(order);
-    game.Wait(0.1F);
+    game.Wait(0.1);
 
     EXPECT_EQ(game.NativeMessage(), "");
     EXPECT_TRUE(game.HasLogged("Could not find product in order."));
@@ -207,7 +207,7 @@ TEST(Shop, SellsNothingWithoutAStoreButStillSuggestsPacks) {
     BareGame game;
     game.Launch([](Scene& scene) { scene.CreateRoot("IAPManager").Add<IAPManager>(); });
     GameUtil::GetInstance().hasInitedFirebase = true;
-    game.Wait(0.5F);
+    game.Wait(0.5);
     ShopUtil& shop = ShopUtil::GetInstance();
     shop.PurchaseItem(&shop.shopItems[0]);
     EXPECT_FALSE(shop.IsPurchasing());

@@ -24,7 +24,7 @@ TEST(StartUp, SpreadsItsStepsOverTheFirstSeconds) {
     game.Launch(BuildMenu);
     EXPECT_EQ(GameUtil::GetInstance().GetRemoteConfigValue("fly_home_inter", 5), 5);
 
-    game.Wait(0.9F);
+    game.Wait(0.9);
     EXPECT_TRUE(game.HasLogged("-- fly_home_inter: 3"));
     EXPECT_EQ(GameUtil::GetInstance().GetRemoteConfigValue("fly_home_inter", 5), 3);
     EXPECT_EQ(GameUtil::GetInstance().GetRemoteConfigValue("other", 5), 0);
@@ -34,10 +34,10 @@ TEST(StartUp, SpreadsItsStepsOverTheFirstSeconds) {
     game.Wait(5);
     EXPECT_THAT(game.device.requests, SizeIs(1));
     EXPECT_FALSE(AdsUtil::GetInstance().IsInterstitialCached());
-    game.Wait(0.3F);
+    game.Wait(0.3);
     EXPECT_TRUE(AdsUtil::GetInstance().IsInterstitialCached());
 
-    game.Wait(10.2F);
+    game.Wait(10.2);
     const auto& banners = platform::Platform::Get().overlay.banners;
     EXPECT_THAT(banners, IsEmpty());
     AdsExitUtil::GetInstance().ShowBannerAds();
@@ -60,13 +60,13 @@ TEST(StartUp, LeavingTheMenuDropsTheRemainingStepsAndTheReply) {
 TEST(StartUp, CountsStartsUpToALimit) {
     BareGame game;
     game.Launch(BuildMenu);
-    game.Wait(0.1F);
+    game.Wait(0.1);
     EXPECT_EQ(PrefsUtil::GetInt(PrefsUtil::StartedTimes, 0), 1);
 
     PrefsUtil::SaveValue(PrefsUtil::StartedTimes, 99998);
     for (int start = 0; start < 2; ++start) {
         GameUtil::GetInstance().GoToMainMenuScene();
-        game.Wait(0.1F);
+        game.Wait(0.1);
         EXPECT_EQ(PrefsUtil::GetInt(PrefsUtil::StartedTimes, 0), 99999);
     }
 }
@@ -77,7 +77,7 @@ TEST(StartUp, AThrottledFetchActivatesNothing) {
     game.device.fetchInfo = {platform::FetchInfo::Status::Failure,
                              platform::FetchInfo::FailureReason::Throttled, "", "noon"};
     game.Launch(BuildMenu);
-    game.Wait(0.5F);
+    game.Wait(0.5);
     EXPECT_TRUE(game.HasLogged("-- Fetch throttled until noon"));
     EXPECT_EQ(GameUtil::GetInstance().GetRemoteConfigValue("fly_home_inter", "none"), "none");
 }
@@ -85,14 +85,14 @@ TEST(StartUp, AThrottledFetchActivatesNothing) {
 TEST(StartUp, NotesWhenItWentToTheBackgroundAndLetsTheScreenSleepAtTheEnd) {
     BareGame game;
     game.Launch(BuildMenu);
-    game.Wait(0.1F);
-    game.engine->Post({.type = InputEvent::Type::Background});
-    game.Wait(0.1F);
+    game.Wait(0.1);
+    game.Use().Post({.type = InputEvent::Type::Background});
+    game.Wait(0.1);
     EXPECT_EQ(PrefsUtil::GetString(PrefsUtil::LeaveTime), "03/14/2026 09:05:07");
 
     EXPECT_TRUE(game.device.isScreenKeptAwake);
-    game.engine->Quit();
-    game.Wait(0.02F);
+    game.Use().Quit();
+    game.Wait(0.02);
     EXPECT_FALSE(game.device.isScreenKeptAwake);
 }
 
@@ -103,7 +103,7 @@ TEST(DontDestroy, KeepsOnlyTheFirstObjectToWake) {
     });
     const Ref<GameObject> first = Scene::Get().Find("First");
     GameUtil::GetInstance().GoToMainMenuScene();
-    game.Wait(0.1F);
+    game.Wait(0.1);
     ASSERT_THAT(Scene::Get().FindAll<DontDestroy>(), SizeIs(1));
     EXPECT_NE(first.Get(), nullptr);
 }

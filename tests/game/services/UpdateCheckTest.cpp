@@ -50,8 +50,8 @@ TEST_F(UpdateCheck, AnOptionalUpdateCanBeDeclinedOrLeadsToTheStorePage) {
         ASSERT_NE(Box().Current(), nullptr);
         EXPECT_THAT(Box().Current()->buttons, ElementsAre("Yes", "No"));
         Box().Press(button);
-        game.Wait(0.1F);
-        EXPECT_FALSE(game.engine->HasQuit());
+        game.Wait(0.1);
+        EXPECT_FALSE(game.Use().HasQuit());
     }
     EXPECT_THAT(game.device.openedUrls, ElementsAre("https://store.example/game"));
 }
@@ -63,8 +63,8 @@ TEST_F(UpdateCheck, ACompulsoryUpdateOpensOnlyAWebAddressAndQuitsEitherWay) {
         ASSERT_NE(Box().Current(), nullptr);
         EXPECT_THAT(Box().Current()->buttons, ElementsAre("Yes"));
         Box().Press(0);
-        game.Wait(0.02F);
-        EXPECT_TRUE(game.engine->HasQuit());
+        game.Wait(0.02);
+        EXPECT_TRUE(game.Use().HasQuit());
     }
     EXPECT_THAT(game.device.openedUrls, ElementsAre("https://example.com/new"));
 }
