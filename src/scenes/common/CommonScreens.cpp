@@ -12,8 +12,9 @@ namespace {
 // The gate stays up behind messages such as "no match found" and "connection lost".
 constexpr int kMessageDepth = theme::kGateDepth + 10;
 
-constexpr Vec2 kMessageSize{540, 420};
+constexpr Vec2 kMessageSize{540, 436};
 constexpr Vec2 kMessageButtonSize{204, 80};
+constexpr float kMessageGap = 14;  // Above and below the buttons.
 constexpr Vec2 kSpinnerPanelSize{220, 220};
 
 // A message stands above the scene's dimmed background, so it swallows the taps beside it by itself.
@@ -37,8 +38,8 @@ DialogMessage2& MessageBox(GameObject& parent, std::string name, int depth, floa
         theme::Sprite(*dialog.title.gameObject, "ImgUntitled", {.sprite = "icons/info", .size = {56, 56}})
             .gameObject;
 
-    const float buttonsY = (kMessageButtonSize.y - dialog.bodySize.y) / 2;
-    const float textHeight = dialog.bodySize.y - kMessageButtonSize.y - 24;
+    const float buttonsY = (kMessageButtonSize.y - dialog.bodySize.y) / 2 + kMessageGap;
+    const float textHeight = dialog.bodySize.y - kMessageButtonSize.y - 2 * kMessageGap;
     box.lblMessage = &theme::Label(dialog.body, "LblMessage",
                                    {.at = {0, (dialog.bodySize.y - textHeight) / 2},
                                     .fontSize = 28,
