@@ -1,6 +1,7 @@
 #include "engine/Collider2D.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/draw/Pictures.h"
+#include "game/entity/Player.h"
 #include "game/match/PlaneController.h"
 #include "game/match/PlaneSprite.h"
 #include "rules/board/Board.h"
@@ -18,6 +19,27 @@ constexpr float kPlaneScale = 0.36F;
 constexpr int kPictureDepth = -2;
 constexpr int kMarkerDepth = -1;
 
+// A dark disc under every plane on the way sets it off from the coloured squares. The discs are drawn
+// together, beneath all planes, so that none hides a plane of its pile.
+class PlaneBases final : public Renderer {
+public:
+    explicit PlaneBases(const GameBoardController& match) : match_(match) {}
+
+    void Draw(const DrawContext& context) override {
+        for (const auto& seat : match_.players) {
+            for (const PlaneController* plane : seat->planes) {
+                if (!plane || !plane->IsOnTheWay()) continue;
+                DrawContext under = context;
+                under.toCanvas.origin = context.toCanvas.Point(plane->gameObject->localPosition);
+                under.DrawCentred("plane_base", {0, 0});
+            }
+        }
+    }
+
+private:
+    const GameBoardController& match_;
+};
+
 SpriteRenderer& BoardSprite(GameObject& object, std::string picture, Vec2 size = {0, 0}) {
     auto& renderer = object.Add<SpriteRenderer>(std::move(picture), size);
     renderer.sharpness = kZoomSharpness;
@@ -28,7 +50,6 @@ GameObject& BuildPlane(GameObject& parent, MyColour colour) {
     GameObject& object = parent.CreateChild("Plane_" + ColourName(colour));
     object.tag = PlaneController::kTag;
     object.localScale = {kPlaneScale, kPlaneScale, 1};
-    BoardSprite(object, "plane_base");  // Sets the plane off from the coloured squares.
     object.Add<Collider2D>();
 
     auto& plane = object.Add<PlaneController>();
@@ -72,6 +93,7 @@ void BuildBoard(MatchScene& match) {
     picture.depth = kPictureDepth;
     picture.Add<Collider2D>(Vec2(kBoardPictureSize));
     controller.imgMap = &BoardSprite(picture, "", Vec2(kBoardPictureSize));
+    picture.Add<PlaneBases>(controller);
     controller.bomberLandPrefab = BuildBomb;
 
     for (const MyColour colour : rules::kColours) {

@@ -12,6 +12,7 @@ constexpr float kBarWidth = 616;
 constexpr float kNarrowBarWidth = 480;  // Leaves the corner to the pause button.
 constexpr float kTopBarY = 490;
 constexpr float kDieSize = 88;  // A local game shows it 1.4 times as large.
+constexpr float kSecondDieX = 60;
 constexpr float kLocalRingSize = 160;
 constexpr float kOnlineRingSize = 124;
 constexpr float kPauseSize = 60;
@@ -66,8 +67,9 @@ ui::Sprite& BuildTurnBar(MatchScene& match, GameObject& parent, float width) {
                                        .fontSize = theme::kHeadingText,
                                        .width = -besideDie - discEnd});
     indicator.lblSeat->SetEnabled(width == kBarWidth);
-    indicator.lblPrompt = &theme::Label(
-        bar, "LblPrompt", {.at = {(besideDie + half) / 2, 0}, .width = half - besideDie - 36, .lines = 2});
+    indicator.lblPrompt =
+        &theme::Label(bar, "LblPrompt",
+                      {.at = {(besideDie + half) / 2 + 8, 0}, .width = half - besideDie - 48, .lines = 2});
     return theme::Sprite(bar, "ImgCurrentPlayer", {.at = {discX, 0}, .size = {72, 72}});
 }
 
@@ -84,7 +86,7 @@ void BuildLocalControls(MatchScene& match) {
     set = BuildDiceButton(match, root, {0, 0}, kLocalRingSize, "BtnDice");
     set.imgCurrentPlayer = &BuildTurnBar(match, root, kBarWidth);
 
-    controller.secondDice = &set.diceArea->CreateChild("SecondDice", {80, 0});
+    controller.secondDice = &set.diceArea->CreateChild("SecondDice", {kSecondDieX, 0});
     controller.secondDice->localScale = {1.4F, 1.4F, 1};
     controller.secondDice->SetActive(false);
     controller.secondDiceImg = &BuildDie(*controller.secondDice, "ImgSecondDice");
