@@ -80,6 +80,7 @@ void Play(const Flags& flags) {
     Random::Get().secureSource = SystemRandomBits;
     ReadSystemCalendar(engine);
     platform::Platform::Install(std::move(platform));
+    GameUtil::GetInstance().CreateClient();  // A damaged certificate ends the start, and not the first login.
     scenes::Install();
     if (const Picture* icon = Pictures::Get().Find("app_icon")) {
         if (const auto image = Image::FromSvg(icon->svg, kIconSize, kIconSize)) display.SetIcon(*image);
