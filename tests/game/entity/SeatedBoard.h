@@ -73,9 +73,10 @@ private:
     static Template PlaneTemplate(MyColour colour) {
         return [colour](GameObject& parent) -> GameObject& {
             GameObject& plane = parent.CreateChild("Plane");
-            plane.Add<SpriteRenderer>();
             plane.Add<Collider2D>();
-            plane.Add<PlaneController>().colour = colour;
+            auto& token = plane.Add<PlaneController>();
+            token.colour = colour;
+            token.spriteRenderer = &plane.Add<SpriteRenderer>();
             return plane;
         };
     }
