@@ -30,7 +30,8 @@ protected:
         list.bottomPadding = 0;
         for (int row = 0; row < 10; ++row) {
             const std::string name = "Row" + std::to_string(row);
-            theme::Tappable(*theme::Shape(*list.content, name, {.size = {400, 100}}).gameObject, {400, 100}, Note(name));
+            theme::Tappable(*theme::Shape(*list.content, name, {.size = {400, 100}}).gameObject, {400, 100},
+                            Note(name));
         }
         list.content->Add<Grid>();
         game.Step();
@@ -151,7 +152,7 @@ TEST_F(Widgets, AListStopsAtItsEndsAndFollowsWhenRowsGo) {
     auto& list = List();
     game.Scroll(kMiddle, 3);
     EXPECT_EQ(list.Offset(), 0);
-    game.Scroll(kMiddle, -100);
+    game.Scroll(kMiddle + Vec2(205, 0), -100);
     EXPECT_FLOAT_EQ(list.Offset(), 700);
 
     game.Find("Row9").Destroy();
@@ -190,7 +191,9 @@ TEST_F(Widgets, ATableClosesUpAgainWhenTheLanguageChanges) {
 TEST_F(Widgets, ALinkIsFoundOnlyUnderItsOwnWords) {
     auto& label = theme::Paragraph(*screen, "News", {.width = 400, .hasMarkup = true});
     label.SetText("Read this\n[url=https://a.example]here[/url]");
-    const auto linkAt = [&](Vec2 local) { return label.LinkAt(label.gameObject->LocalToWorld().Point(local)); };
+    const auto linkAt = [&](Vec2 local) {
+        return label.LinkAt(label.gameObject->LocalToWorld().Point(local));
+    };
 
     EXPECT_EQ(linkAt({-190, -50}), "https://a.example");
     EXPECT_EQ(linkAt({-190, -10}), "");

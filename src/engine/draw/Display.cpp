@@ -29,6 +29,9 @@ struct Video {
         if (isOffscreen) {
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
             SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+            // Offscreen displays come and go, and the graphics driver leaks each time it is unloaded.
+            if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)
+                SDL_GL_LoadLibrary(nullptr);
         }
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("No display");
         // Without a desktop SDL quietly falls back on drawing where nobody can see it.
@@ -110,9 +113,13 @@ struct Display::State {
 Display::Display(const DisplayOptions& options) : state_(std::make_unique<State>(options.isOffscreen)) {
     const Vec2 size = OpeningSize(options);
     const Uint32 flags = options.isOffscreen ? 0 : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    state_->window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                          SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x),
-                                          static_cast<int>(size.y), flags | SDL_WINDOW_OPENGL));
+    // Without OpenGL, SDL still has its own, slower way to draw.
+    for (const Uint32 wanted : {flags | SDL_WINDOW_OPENGL, flags}) {
+        state_->window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                              SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x),
+                                              static_cast<int>(size.y), wanted));
+        if (state_->window) break;
+    }
     if (!state_->window) Fail("Cannot open a window");
 
     const bool waits = options.waitsForVerticalSync && !options.isOffscreen;

@@ -30,7 +30,9 @@ std::uint32_t BigEndian(std::string_view bytes, std::size_t at, std::size_t coun
 
 bool IsModestPng(std::string_view bytes) {
     constexpr std::size_t kWidthAt = 16;
-    return bytes.starts_with("\x89PNG") && BigEndian(bytes, kWidthAt, 4) <= kMaxDecodedSide &&
+    // The decoder does not notice that a file has been cut short, and reads on into stale memory.
+    const bool isWhole = bytes.rfind("IEND") != std::string_view::npos;
+    return bytes.starts_with("\x89PNG") && isWhole && BigEndian(bytes, kWidthAt, 4) <= kMaxDecodedSide &&
            BigEndian(bytes, kWidthAt + 4, 4) <= kMaxDecodedSide;
 }
 

@@ -38,18 +38,19 @@ FontFile FileOf(const FcPattern* font) {
 }
 
 FontFile Locate(const std::string& family, const std::string& style) {
+    const std::unique_ptr<FcConfig, Destroyer<FcConfigDestroy>> config(FcInitLoadConfigAndFonts());
     const std::string name = (family.empty() ? "sans" : family) + ":style=" + style;
     const Pattern wanted(FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str())));
     if (family.empty()) {
-        FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern);
+        FcConfigSubstitute(config.get(), wanted.get(), FcMatchPattern);
         FcDefaultSubstitute(wanted.get());
         FcResult result = FcResultNoMatch;
-        return FileOf(Pattern(FcFontMatch(nullptr, wanted.get(), &result)).get());
+        return FileOf(Pattern(FcFontMatch(config.get(), wanted.get(), &result)).get());
     }
     const std::unique_ptr<FcObjectSet, Destroyer<FcObjectSetDestroy>> fields(
         FcObjectSetBuild(FC_FILE, FC_INDEX, nullptr));
     const std::unique_ptr<FcFontSet, Destroyer<FcFontSetDestroy>> fonts(
-        FcFontList(nullptr, wanted.get(), fields.get()));
+        FcFontList(config.get(), wanted.get(), fields.get()));
     return FileOf(fonts && fonts->nfont > 0 ? fonts->fonts[0] : nullptr);
 }
 

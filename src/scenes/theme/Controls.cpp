@@ -10,14 +10,17 @@ using Look = ui::Button::Look;
 
 constexpr float kLipHeight = 7;
 constexpr float kSinkDepth = 5;
+constexpr float kRimWidth = 2;
 constexpr float kDisabledAlpha = 0.45F;
 constexpr float kRowHeight = 72;
 constexpr float kIconGap = 10;
 constexpr Colour kGreyedOut = Colour::Hex(0xB4C0CC);
 
+bool IsPale(Colour colour) { return colour == kCream || colour == kWhite || colour == kSand; }
+
 Colour LipOf(Colour colour) {
-    if (colour == kCream || colour == kWhite) return Lerp(kCreamEdge, kInk, 0.06F);
-    return colour * Colour{0.78F, 0.72F, 0.76F};
+    if (IsPale(colour)) return Lerp(kCreamEdge, kInk, 0.06F);
+    return colour * Colour{0.77F, 0.75F, 0.78F};
 }
 
 // Draws nothing. Keeps an icon and a caption centred as one, whatever the caption comes to say: it has its
@@ -65,16 +68,21 @@ void AddContent(ui::Button& button, GameObject& surface, const Content& content)
     if (button.icon) holder.Add<IconBesideCaption>(button);
 }
 
+struct Scales {
+    Vec3 atRest{1, 1, 1};
+    Vec3 shown{1, 1, 1};
+};
+
 // Grows a little under the mouse and dips under a press, around whatever scale the object has been given.
 template <class Kind>
 Kind& AddTappable(GameObject& object, Vec2 size, Action onClick, float give) {
     object.Add<Collider2D>(size);
     auto& button = object.Add<Kind>();
     button.onClick = std::move(onClick);
-    button.showLook = [&object, give, scale = std::make_shared<float>(1.F)](Look look) {
-        const float wanted = look == Look::Pressed ? 1 - give : look == Look::Hovered ? 1 + give / 2 : 1;
-        const float change = wanted / std::exchange(*scale, wanted);
-        object.localScale *= Vec3(change, change, 1);
+    button.showLook = [&object, give, scale = std::make_shared<Scales>()](Look look) {
+        if (object.localScale != scale->shown) scale->atRest = object.localScale;
+        const float factor = look == Look::Pressed ? 1 - give : look == Look::Hovered ? 1 + give / 2 : 1;
+        object.localScale = scale->shown = scale->atRest * Vec3(factor, factor, 1);
 
         auto* group = object.Get<DrawGroup>();
         if (look == Look::Disabled) {
@@ -94,20 +102,27 @@ ui::Button& Button(GameObject& parent, std::string name, const ButtonOptions& op
     auto& button = object.Add<ui::Button>();
     button.onClick = std::move(onClick);
 
-    const Vec2 faceSize = options.size - Vec2(0, kLipHeight);
-    auto& lip = Shape(object, "Lip", {{0, -kLipHeight / 2}, faceSize, kWhite, options.radius});
-    auto& face = Shape(object, "Face", {{0, 0}, faceSize, kWhite, options.radius});
+    // A pale button would melt into a panel, so its lip goes all the way round as a rim.
+    const float rim = IsPale(options.colour) ? kRimWidth : 0;
+    const Vec2 faceSize = options.size - Vec2(2 * rim, kLipHeight + 2 * rim);
+    auto& lip = Shape(object, "Lip", {.radius = options.radius});
+    auto& face = Shape(object, "Face", {{0, 0}, faceSize, kWhite, options.radius - rim});
     button.background = &face;
-    auto& gloss = Shape(*face.gameObject, "Gloss", {{0, 0}, faceSize, kWhite, options.radius});
+    auto& gloss = Shape(*face.gameObject, "Gloss", {{0, 0}, faceSize, kWhite, options.radius - rim});
     gloss.sprite = "theme/gloss";
     AddContent(button, *face.gameObject,
                {options.text, options.icon, faceSize, options.fontSize, InkOn(options.colour)});
 
-    button.showLook = [&lip, &face, colour = options.colour](Look look) {
+    button.showLook = [&lip, &face, rim, size = options.size, colour = options.colour](Look look) {
         const Colour base = look == Look::Disabled ? kGreyedOut : colour;
         lip.colour = LipOf(base).WithAlpha(lip.colour.a);
         face.colour = Lerp(base, kWhite, look == Look::Hovered ? 0.12F : 0).WithAlpha(face.colour.a);
-        face.gameObject->localPosition.y = kLipHeight / 2 - (look == Look::Pressed ? kSinkDepth : 0);
+
+        const float sunk = look == Look::Pressed ? kSinkDepth : 0;
+        const float aboveLip = rim > 0 ? sunk : kLipHeight;
+        face.gameObject->localPosition.y = kLipHeight / 2 - sunk;
+        lip.gameObject->localPosition.y = -aboveLip / 2;
+        lip.size = size - Vec2(0, aboveLip);
     };
     button.showLook(Look::Normal);
     return button;

@@ -25,12 +25,14 @@ ui::TweenPosition& Cloud(GameObject& sky, int index, int count) {
         return std::fmod(seed + static_cast<float>(index) * 0.618F, 1.F);
     };
     const Vec2 screen = ScreenSize();
-    const float y = screen.y * (0.5F - (static_cast<float>(index) + 0.6F) / static_cast<float>(count));
+    // White titles need a clear sky behind them.
+    const float highest = screen.y / 2 - TopInset() - kHeaderHeight - 40;
+    const float y = Lerp(highest, -screen.y / 2, static_cast<float>(index) / static_cast<float>(count));
     const Vec2 size{280, 126};
 
     GameObject& cloud =
         *Sprite(sky, "Cloud",
-                {index % 2 == 0 ? "theme/cloud_1" : "theme/cloud_2", {0, y}, size, kWhite.WithAlpha(0.8F)})
+                {index % 2 == 0 ? "theme/cloud_1" : "theme/cloud_2", {0, y}, size, kWhite.WithAlpha(0.7F)})
              .gameObject;
     const float scale = Lerp(0.55F, 1.F, scatter(0.3F));
     cloud.localScale = {scale, scale, 1};
