@@ -33,6 +33,12 @@ struct Video {
             if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)
                 SDL_GL_LoadLibrary(nullptr);
         }
+#ifdef __LINUX__
+        // Wayland cannot work without these, and would say so on standard error.
+        if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY")) {
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_DEFAULT);
+        }
+#endif
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("No display");
         // Without a desktop SDL quietly falls back on drawing where nobody can see it.
         const char* const chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER);
