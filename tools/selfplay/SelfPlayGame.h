@@ -1,7 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+
+#include "support/Trials.h"
 
 namespace hangars::selfplay {
 
@@ -11,11 +12,7 @@ struct Options {
     bool traces = false;
 };
 
-struct Outcome {
-    std::string failure;  // Empty for a game that reached its end.
-    std::string trace;    // JSON lines: the set-up, every roll and the ranking.
-    double seconds = 0;   // On the virtual clock.
-};
+using Outcome = Trials::Outcome;
 
 // Plays one game of computer seats through the real match scene, in an engine of its own. The seed decides
 // the board, the rules and every roll.
