@@ -1,13 +1,131 @@
 #pragma once
 
+#include <string>
+
+#include "game/online/ReConnectionType.h"
 #include "game/screens/GUIBase.h"
+#include "rules/GameType.h"
 
 namespace hangars {
 
-// The main menu.
+namespace ui {
+class Label;
+class Sprite;
+}  // namespace ui
+
+class AdsUtil;
+class AudioSource;
+class DialogDailyRewards;
+class DialogExit;
+class DialogFreeCoin;
+class DialogLoading;
+class DialogMessage2;
+class DialogTreasureBox;
+class GUIGate;
+class GUIJoinRoom;
+class GUIOptions;
+class GUIRank;
+class GUIRooms;
+class GUISettings;
+class GUIShop;
+class MainMenuSFSController;
+class PanNews;
+class Player;
+class TreasureBoxController;
+
+// The first page, and the hub to which the others return. On its first frame and after every login it sends
+// the player on to wherever the last scene asked for. The menu scene owns it, on the object "GUIMainMenu".
 class GUIMainMenu : public GUIBase {
 public:
+    // The results of a social login. Any other means that it was cancelled.
+    static constexpr int kLoginFailed = 0;
+    static constexpr int kLoginSucceeded = 1;
+
+    void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+    void Update() override;
+
+    void LoadMyInfoLocally();
+    void UpdateCoinText();
     void ShowNews();
+
+    void BtnLocalClicked();
+    void BtnRankingClicked();
+    void BtnShopClicked();
+    void BtnSettingsClicked();
+    void BtnSubmitOpinionClicked();
+    void OnClickFreeCoin();
+    void OnClickTreasureboxUI();
+    void OnClickLuckySpin();
+
+    // Going online, and going on from here (GUIMainMenuOnline.cpp).
+    void BtnOnlineClicked();
+    void AfterLoggedIn(const Player* player, ReConnectionType reconnectionType);
+    void RedirectPage();
+    // The GameType of the last online match while it can be rejoined, and otherwise -1.
+    int GotLastRoomData(bool checkAutoRejoinOnQuitGame);
+    void AutoRejoinGame(GameType gametype);
+
+    // The server line of a developer build.
+    void RefreshPlayerCount(int playerCount);
+    Routine RefreshServerInfo();
+    void RefreshServerInfoNow();
+
+    // The social login, for which the scene offers no button.
+    void BtnFacebookClicked();
+    void FacebookLoginResult(int resultCode);
+    void FacebookLogout();
+    void RefreshFacebookButton() {}
+    void RefreshMyPhoto() {}
+
+    MainMenuSFSController* mainMenuSFSController = nullptr;
+    AudioSource* audioSource = nullptr;
+    GUIGate* guiGate = nullptr;
+
+    GUIJoinRoom* guiJoinRoom = nullptr;
+    GUISettings* guiSettings = nullptr;
+    GUIShop* guiShop = nullptr;
+    GUIRooms* guiRooms = nullptr;
+    GUIOptions* guiOptions = nullptr;
+    GUIRank* guiRank = nullptr;
+
+    DialogLoading* dialogLoading = nullptr;
+    DialogFreeCoin* dialogFreeCoin = nullptr;
+    DialogTreasureBox* dialogTreasureBox = nullptr;
+    DialogDailyRewards* dialogDailyRewards = nullptr;
+    DialogMessage2* dialogMessage = nullptr;
+    DialogMessage2* dialogStartLocalGame = nullptr;
+    PanNews* panNews = nullptr;
+    DialogExit* dialogExit = nullptr;
+    GameObject* Cover = nullptr;  // Swallows taps while one of the coin pop-ups is open.
+
+    GameObject* buttonsMain = nullptr;
+    GameObject* buttonsBottom = nullptr;
+    TreasureBoxController* TreasureBoxControllerIns = nullptr;
+    ui::Sprite* imgPhoto = nullptr;
+    std::string defaultPhoto;
+    ui::Label* lblPlayerName = nullptr;
+    ui::Label* lblCoins = nullptr;
+    ui::Label* lblServerInfo = nullptr;
+
+private:
+    void TakeOverGate();
+    void SpreadButtons();
+    bool IsCovered() const;
+
+    void NewLocalGame();
+    void ContinueGame();
+    Routine GoToGameSceneWithDelay();
+    void GoToRankingPage();
+    void GoToShop();
+
+    void OpenTargetPage();
+    void RemindOfDailyAward();
+    Routine ShowNewsLater();
+
+    bool hasStarted = false;
+    AdsUtil* adsUtil = nullptr;
 };
 
 }  // namespace hangars

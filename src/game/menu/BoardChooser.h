@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/screens/DialogBase.h"
+
+namespace hangars {
+
+namespace ui {
+class Label;
+class ScrollView;
+class Sprite;
+}  // namespace ui
+
+class GUIOptions;
+
+// The gallery of boards that opens over the local set-up page, and the page's picture of the one chosen. The
+// menu scene owns it.
+class BoardChooser : public DialogBase {
+public:
+    // The key of a board's name. Boards count from 0 here.
+    static std::string NameKey(int board);
+    static void ShowPicture(ui::Sprite& sprite, int board);
+
+    void Update() override;
+
+    void Open();
+    void BoardClicked(int board);
+    void BtnCloseClicked();
+    void ShowChosen(int board);
+
+    GUIOptions* guiOptions = nullptr;
+    ui::ScrollView* gallery = nullptr;
+    std::vector<GameObject*> chosenMarks;  // One on each board's tile.
+
+    // On the page.
+    ui::Sprite* imgChosen = nullptr;
+    ui::Label* lblChosen = nullptr;
+    GameObject* stackingHint = nullptr;  // Fills the place of the danger-zone option on the other boards.
+};
+
+}  // namespace hangars

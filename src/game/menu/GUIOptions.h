@@ -1,0 +1,122 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "game/screens/GUIBase.h"
+#include "rules/MyColour.h"
+
+namespace hangars {
+
+namespace ui {
+class Button;
+class Toggle;
+}  // namespace ui
+
+class BoardChooser;
+class DialogDangerZone;
+class DialogMessage2;
+class DialogOptionsMore;
+class GUIGate;
+class GUIMainMenu;
+class Player;
+
+// Sets up a game on this device: the seats, the computer's level, the rules and the board. Its start button
+// leaves the choices in GameUtil and the save, and loads the match scene. The menu scene owns it.
+class GUIOptions : public GUIBase {
+public:
+    using Players = std::vector<std::shared_ptr<Player>>;
+
+    // Who sits at a colour, in the order of its three toggles.
+    enum class Occupant { Person, Computer, Nobody };
+
+    void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+    void Update() override;
+
+    void BtnBackClicked();
+    void BtnStartClicked();
+    void BtnMoreClicked();
+    void BtnMoreOkClicked();
+    void BtnDangerZoneClicked();
+    void BtnDangerZoneCloseClicked();
+
+    void BtnPlaneRedClicked() { PlaneClicked(MyColour::RED); }
+    void BtnPlaneYellowClicked() { PlaneClicked(MyColour::YELLOW); }
+    void BtnPlaneBlueClicked() { PlaneClicked(MyColour::BLUE); }
+    void BtnPlaneGreenClicked() { PlaneClicked(MyColour::GREEN); }
+
+    // The buttons count the boards from 1. The first and the last bring rules of their own.
+    void BtnMapClicked(int number);
+    void BtnMap1Clicked();
+    void BtnMap17Clicked();
+
+    GUIMainMenu* guiMainMenu = nullptr;
+    GUIGate* guiGate = nullptr;
+    DialogMessage2* dialogMessage = nullptr;
+    DialogOptionsMore* dialogOptionsMore = nullptr;
+    DialogDangerZone* dialogDangerZone = nullptr;
+    BoardChooser* boardChooser = nullptr;
+
+    // For each colour a person (H), the computer (A) or nobody (N).
+    ui::Toggle *radRedH = nullptr, *radRedA = nullptr, *radRedN = nullptr;
+    ui::Toggle *radYellowH = nullptr, *radYellowA = nullptr, *radYellowN = nullptr;
+    ui::Toggle *radBlueH = nullptr, *radBlueA = nullptr, *radBlueN = nullptr;
+    ui::Toggle *radGreenH = nullptr, *radGreenA = nullptr, *radGreenN = nullptr;
+    ui::Button* btnPlaneRed = nullptr;
+    ui::Button* btnPlaneYellow = nullptr;
+    ui::Button* btnPlaneBlue = nullptr;
+    ui::Button* btnPlaneGreen = nullptr;
+    GameObject* panSinglePlayer = nullptr;
+    GameObject* panMultiplayer = nullptr;
+    GameObject* panDifficulty = nullptr;
+
+    ui::Toggle* radDiffculty1 = nullptr;  // Easy, normal, hard, cheat.
+    ui::Toggle* radDiffculty2 = nullptr;
+    ui::Toggle* radDiffculty3 = nullptr;
+    ui::Toggle* radDiffculty4 = nullptr;
+    ui::Toggle* radTakeOff1 = nullptr;    // On 2, 4 or 6.
+    ui::Toggle* radTakeOff2 = nullptr;    // On 5 or 6.
+    ui::Toggle* radTakeOff3 = nullptr;    // On 6.
+    ui::Toggle* radUnlimited6 = nullptr;  // On while sixes are limited.
+    ui::Toggle* radCanStack1 = nullptr;   // Stacking.
+    ui::Toggle* radCanStack2 = nullptr;   // No stacking.
+    ui::Toggle* radEnableDangerZone = nullptr;
+    GameObject* dangerZoneGO = nullptr;
+
+    bool isMultiplayer = false;  // A choice for each colour, or else me against one computer seat.
+    bool isShowingMoreDialog = false;
+    bool isShowingDangerZone = false;
+    MyColour myColour = MyColour::RED;
+    int takeOffIndex = 0;  // See GameUtil::SetTakeOffNumbers.
+    int mapId = 0;
+
+private:
+    // The rules.
+    void InitDifficulty();
+    void SetTakeOffButtons();
+    void SetUnlimited6Button();
+    void SetCanStackButton(bool defaultBool);
+    void SelectBoard(int board);
+    void SetDifficulty();
+    void SetCanStack();
+    void SetDangerZone();
+    Routine GoToGameSceneWithDelay();
+
+    // The seats (GUIOptionsSeats.cpp).
+    void InitPlayers();
+    static Players RestorePlayerData(int mapID);
+    void ShowSeats();
+    void ShowMyColour();
+    void PlaneClicked(MyColour colour);
+    Players ChosenPlayers() const;
+    ui::Toggle& SeatToggle(MyColour colour, Occupant occupant) const;
+
+    std::array<ui::Toggle*, 12> radPlanes{};
+    std::array<ui::Button*, 4> btnPlayerColours{};
+    Players players;
+};
+
+}  // namespace hangars

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Scene.h"
+#include "game/screens/GUIBase.h"
+
+namespace hangars {
+
+namespace ui {
+class Grid;
+class Label;
+class ScrollView;
+}  // namespace ui
+
+class Camera;
+class DialogChooseMode;
+class DialogMessage2;
+class DialogRoomInfo;
+class GUIFriend;
+class GUIFriend4XLobby;
+class GUIGate;
+class GUIJoinRoom;
+class GUIMainMenu;
+class GUIShop;
+class MainMenuSFSController;
+class RoomItemController;
+
+// Lists the room groups that the server offers, each a quick match at its own stake, and leads on to the
+// friend games. The menu scene owns it.
+class GUIRooms : public GUIBase {
+public:
+    void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+    void Update() override;
+
+    // A quick match in GameUtil::currentRoomGroup.
+    void PlayOnline();
+
+    void BtnPlayWithFriendClicked();
+    void BtnShopClicked();
+    void BtnBackClicked();
+
+    void ShowDialogChooseMode();
+    // Both answer false during a slide.
+    bool SwitchTo2XMode();
+    bool SwitchTo4XMode();
+    void ShowDialogRoomInfo(const std::string& name, int betBase, int map, int playerCount, bool unlimited6,
+                            Vec3 from, RoomItemController& row);
+
+    bool IsSwitch() const { return isSwitchingPage; }
+
+    MainMenuSFSController* mainMenuSFSController = nullptr;
+    GUIMainMenu* guiMainMenu = nullptr;
+    GUIJoinRoom* guiJoinRoom = nullptr;
+    GUIGate* guiGate = nullptr;
+    GUIFriend* guiFriend = nullptr;
+    GUIFriend4XLobby* guiFriend4X = nullptr;
+    GUIShop* guiShop = nullptr;
+    DialogRoomInfo* dialogRoomInfo = nullptr;
+    DialogChooseMode* dialogChooseMode = nullptr;
+    DialogMessage2* dialogMessage = nullptr;
+
+    Template RoomItemPrefab;
+    ui::ScrollView* uiScrollView = nullptr;
+    ui::Grid* uiGrid = nullptr;
+    ui::Label* lblCoin = nullptr;
+    Camera* mainCamera = nullptr;
+    GameObject* Cover = nullptr;  // Swallows taps while the mode chooser is open.
+
+    bool isShowingMoreDialog = false;  // The room info is open.
+
+private:
+    void SetScrollView();
+    void InitRoomList();
+    bool SwitchToMode(GUIBase& page);
+};
+
+}  // namespace hangars

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/Component.h"
+#include "net/Room.h"
+
+namespace hangars {
+
+namespace ui {
+class Label;
+class Sprite;
+}  // namespace ui
+
+class GUIFriend4XLobby;
+
+// One seat of the four-player lobby. The menu scene owns it.
+class LobbyPlayerInfo : public Component {
+public:
+    // Null empties the seat.
+    void RefreshUIData(const net::User* newUser);
+
+    GUIFriend4XLobby* lobby = nullptr;
+    ui::Sprite* Profile = nullptr;
+    ui::Label* lblName = nullptr;
+    GameObject* ActiveGroup = nullptr;  // Shown while the seat is taken.
+    std::optional<net::User> user;
+};
+
+}  // namespace hangars

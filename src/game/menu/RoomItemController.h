@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Component.h"
+
+namespace hangars {
+
+namespace ui {
+class Label;
+class Sprite;
+}  // namespace ui
+
+class Camera;
+class GUIJoinRoom;
+class GUIRooms;
+
+// One row of the room-group list, which makes it.
+class RoomItemController : public Component {
+public:
+    void OnEnable() override;
+
+    void SetRoomData(int index, const std::string& name, int betBase, int map, int playerCount,
+                     bool isUnlimited6);
+    void OnRoomClicked();
+    void OnInfoClicked();
+    void StartMultiplayer(int playerCount);
+
+    Camera* mainCamera = nullptr;
+    GUIRooms* guiRooms = nullptr;
+    GUIJoinRoom* guiJoinRoom = nullptr;
+    ui::Label* lblName = nullptr;
+    ui::Label* lblBetBase = nullptr;
+    ui::Sprite* ImgIcon = nullptr;
+
+    int index = 0;  // In GameUtil::availableRoomGroups.
+    int betBase = 0;
+    int mapId = 0;
+    int playerCount = 0;
+    bool isUnlimited6 = false;
+
+private:
+    void ShowBetBase();
+};
+
+}  // namespace hangars
