@@ -9,6 +9,7 @@ namespace hangars {
 class DialogExit : public DialogBase {
 public:
     void OnEnable() override;
+    void OnDisable() override;
 
     void BtnYesClicked();
     void BtnNoClicked();
