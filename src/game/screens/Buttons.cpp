@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/Input.h"
+#include "game/screens/DialogUtil.h"
 #include "game/services/AudioUtil.h"
 
 namespace hangars {
@@ -26,5 +27,11 @@ void ClickThen(Component& owner, std::function<void()> action) {
 }
 
 bool BackKeyReleased() { return Input::Get().KeyReleased(Key::Escape); }
+
+bool PageBackKeyReleased() {
+    const Input& input = Input::Get();
+    if (!input.KeyReleased(Key::Escape) && !input.KeyReleased(Key::Backspace)) return false;
+    return !input.textEntryArea && !DialogUtil::GetInstance().lastDialog;
+}
 
 }  // namespace hangars

@@ -21,4 +21,7 @@ void ClickThen(Component& owner, std::function<void()> action);
 // Whether the Escape key, which is also a phone's back key, was released in this frame.
 bool BackKeyReleased();
 
+// The same for Escape or Backspace, unless the key belongs to an open dialog or to a text field.
+bool PageBackKeyReleased();
+
 }  // namespace hangars
