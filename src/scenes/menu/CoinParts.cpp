@@ -1,0 +1,72 @@
+#include "scenes/menu/CoinParts.h"
+
+#include "game/menu/FreeCoinOffers.h"
+#include "game/services/NumberText.h"
+
+namespace hangars::scenes {
+
+ui::Button& AddOffer(OfferColumn& column, const Offer& offer, theme::Action onClick) {
+    constexpr Vec2 kButtonSize{152, 72};
+    const float y = -kOfferHeight / 2 - kOfferStep * static_cast<float>(column.rows++);
+    GameObject& row =
+        column.surface(column.parent, "Offer", {.at = {0, y}, .size = {column.width, kOfferHeight}});
+
+    const float left = 124 - column.width / 2;
+    const float buttonX = (column.width - kButtonSize.x) / 2 - 16;
+    const float textWidth = buttonX - kButtonSize.x / 2 - left - 8;
+    theme::Sprite(row, "Picture", {.sprite = offer.picture, .at = {left - 60, 2}, .size = {100, 100}});
+    theme::Label(row, "LblTitle",
+                 {.text = offer.title,
+                  .at = {left, 38},
+                  .fontSize = 28,
+                  .align = ui::Align::Left,
+                  .width = textWidth});
+    theme::Paragraph(row, "LblTerms",
+                     {.text = offer.terms,
+                      .at = {left + textWidth / 2, 16},
+                      .width = textWidth,
+                      .height = 80,
+                      .fontSize = theme::kSmallText,
+                      .colour = theme::kSoftInk})
+        .lineSpacing = 1.2F;
+    if (offer.coins > 0) {
+        theme::Sprite(row, "Coin", {.sprite = "coin", .at = {buttonX - 48, 40}, .size = {34, 34}});
+        theme::Label(row, "LblAmount",
+                     {.literal = "+" + FormatThousands(offer.coins),
+                      .at = {buttonX - 26, 40},
+                      .align = ui::Align::Left});
+    }
+    return theme::Button(row, offer.button,
+                         {.text = offer.action,
+                          .at = {buttonX, offer.coins > 0 ? -22 : 0},
+                          .size = kButtonSize,
+                          .colour = offer.colour,
+                          .fontSize = theme::kBodyText},
+                         std::move(onClick));
+}
+
+void AddCommonOffers(OfferColumn& column, FreeCoinOffers& offers) {
+    ui::Button& award = AddOffer(column,
+                                 {.button = "BtnDailyAward",
+                                  .picture = "gift",
+                                  .title = "fc_signin_award",
+                                  .terms = "fc_signin_terms",
+                                  .action = "fc_signin",
+                                  .colour = theme::kOrange,
+                                  .coins = FreeCoinOffers::kOfferCoins},
+                                 [&offers] { offers.BtnDailyAwardClicked(); });
+    offers.imgDailyAwardBtn = &award.gameObject->Add<DrawGroup>();
+    offers.lblDailyAwardAction = award.caption;
+
+    ui::Button& help = AddOffer(column,
+                                {.button = "BtnBankrupt",
+                                 .picture = "life_ring",
+                                 .title = "fc_bankrupt_help",
+                                 .terms = "fc_bankrupt_terms",
+                                 .action = "fc_signin",
+                                 .coins = FreeCoinOffers::kOfferCoins},
+                                [&offers] { offers.BtnBankruptClicked(); });
+    offers.imgBankruptRedeemBtn = &help.gameObject->Add<DrawGroup>();
+}
+
+}  // namespace hangars::scenes
