@@ -1,9 +1,26 @@
 #include "scenes/menu/CoinParts.h"
 
 #include "game/menu/FreeCoinOffers.h"
+#include "game/menu/MenuPopup.h"
 #include "game/services/NumberText.h"
+#include "scenes/menu/MenuScene.h"
 
 namespace hangars::scenes {
+namespace {
+
+constexpr int kPopupDepth = theme::kDimDepth - 10;
+constexpr float kOfferHeight = 148;
+constexpr float kOfferStep = kOfferHeight + 14;
+
+}  // namespace
+
+void SetUpPopup(MenuPopup& popup, const theme::DialogParts& parts, MenuScene& menu) {
+    parts.root.depth = kPopupDepth;
+    parts.close->onClick = [&popup] { popup.BtnCloseClicked(); };
+    popup.guiMainMenu = &menu.mainMenu;
+    popup.imgBackground = &theme::Dim(menu.screen, parts.root.name + "Background");
+    popup.imgBackground->depth = kPopupDepth - 1;
+}
 
 ui::Button& AddOffer(OfferColumn& column, const Offer& offer, theme::Action onClick) {
     constexpr Vec2 kButtonSize{152, 72};

@@ -2,17 +2,20 @@
 
 #include "scenes/theme/Theme.h"
 
-// The rows of free-coin offers, which the shop and the free-coin panel share.
+// What the shop and the coin pop-ups have in common.
 namespace hangars {
 
 class FreeCoinOffers;
+class MenuPopup;
 
 namespace scenes {
 
-inline constexpr float kOfferHeight = 148;
-inline constexpr float kOfferStep = kOfferHeight + 14;
+struct MenuScene;
 
-// Where the rows go: downwards from the parent, as panels on the sky or as cards on a panel.
+// Gives a pop-up its background and its close button, below the depth of ordinary dialogs.
+void SetUpPopup(MenuPopup& popup, const theme::DialogParts& parts, MenuScene& menu);
+
+// Where the rows of offers go: downwards from the parent, as panels on the sky or as cards on a panel.
 struct OfferColumn {
     GameObject& parent;
     float width;
