@@ -97,7 +97,7 @@ void BuildClaimButtons(GameObject& foot, DialogDailyRewards& dialog) {
                   .align = ui::Align::Left,
                   .width = 360,
                   .lines = 2});
-    theme::Button(*dialog.AlreadyClaimButtonRoot, "BtnOK",
+    theme::Button(*dialog.AlreadyClaimButtonRoot, "BtnOk",
                   {.text = "ok", .at = {192, 0}, .size = {152, 84}, .colour = theme::kOrange},
                   [&dialog] { dialog.BtnOKClicked(); });
 

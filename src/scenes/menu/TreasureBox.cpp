@@ -34,7 +34,7 @@ DialogTreasureBox& BuildDialog(MenuScene& menu) {
     theme::Paragraph(
         parts.body, "LblHelp",
         {.text = "tb_help", .at = {0, -32}, .width = 490, .height = 124, .align = ui::Align::Centre});
-    theme::Button(parts.body, "BtnOK", {.text = "ok", .at = {0, -216}, .colour = theme::kOrange},
+    theme::Button(parts.body, "BtnOk", {.text = "ok", .at = {0, -216}, .colour = theme::kOrange},
                   [&dialog] { dialog.BtnOKClicked(); });
     return dialog;
 }

@@ -1,0 +1,137 @@
+#include "game/entity/Player.h"
+#include "game/menu/SignedIn.h"
+#include "game/services/AdsUtil.h"
+
+namespace hangars {
+namespace {
+
+using testing::ElementsAre;
+using ui::Localize;
+
+constexpr const char* kReceived = "You have received 1000 coins!";
+
+using Shop = SignedIn;
+
+TEST_F(Shop, APackIsCreditedOnceAndEndsTheAdverts) {
+    Tap("BtnShop");
+    Tap("CoinsShopPage/1");
+    Tap("BtnConfirmPurchase");
+
+    EXPECT_EQ(CloseNativeMessage(), Localize("purchase_success"));
+    EXPECT_EQ(game.TextOf("GUIShop/LblCoin"), "45,000");
+    EXPECT_FALSE(AdsUtil::GetInstance().displayAds);
+    ExpectBalance(45'000);
+    game.Wait(2);
+    EXPECT_EQ(SavedCoins(), 45'000);
+    EXPECT_FALSE(AdsUtil::GetInstance().displayAds);
+}
+
+TEST_F(Shop, WithTheServerDownAPackEndsInAMessage) {
+    server.GoDown();
+    Tap("BtnShop");
+    Tap("CoinsShopPage/0/BtnBuy");
+    Tap("BtnConfirmPurchase");
+    EXPECT_EQ(CloseNativeMessage(), Localize("purchase_fail"));
+
+    game.Launch();
+    game.Wait(2);
+    Tap("BtnShop");
+    Tap("CoinsShopPage/0");
+    EXPECT_EQ(CloseNativeMessage(), Localize("shop_unavailable"));
+    EXPECT_EQ(SavedCoins(), kStartingCoins);
+}
+
+TEST_F(Shop, LikingThePagePaysOnlyOnce) {
+    Tap("BtnShop");
+    Tap("TabFreeCoins");
+    Tap("BtnLikeFacebook");
+    EXPECT_EQ(CloseNativeMessage(), kReceived);
+    Tap("BtnLikeFacebook");
+    game.Wait(2);
+
+    EXPECT_FALSE(game.IsShown("NativeMessageBox"));
+    EXPECT_THAT(game.device.openedUrls, ElementsAre("https://example.org/page", "https://example.org/page"));
+    ExpectBalance(kStartingCoins + 1000);
+}
+
+// The shop's tab and the main menu's panel have the same offers.
+class FreeCoins : public SignedIn, public testing::WithParamInterface<bool> {
+protected:
+    void Open() {
+        Tap(GetParam() ? "BtnShop" : "BtnFreeCoin");
+        if (GetParam()) Tap("TabFreeCoins");
+    }
+
+    std::string ShownCoins() {
+        game.Wait(1.5);
+        std::string text = game.TextOf(GetParam() ? "GUIShop/LblCoin" : "DialogFreeCoin/LblCoin");
+        std::erase(text, ',');
+        return text;
+    }
+
+    void OpenWith(std::int64_t coins) {
+        SetServerCoins(Id(), coins);
+        Relaunch();
+        Open();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, FreeCoins, testing::Bool(),
+                         [](const auto& place) { return place.param ? "InTheShop" : "OnThePanel"; });
+
+TEST_P(FreeCoins, TheDailyAwardComesOnceADay) {
+    Open();
+    Tap("BtnDailyAward");
+    EXPECT_EQ(CloseNativeMessage(), kReceived);
+    Tap("BtnDailyAward");
+    EXPECT_EQ(game.TextOf("BtnDailyAward"), "Collected");
+    EXPECT_EQ(ShownCoins(), "6000");
+    ExpectBalance(6000);
+
+    server.Step(20 * kHour);
+    Relaunch();
+    Open();
+    Tap("BtnDailyAward");
+    ExpectBalance(7000);
+}
+
+TEST_P(FreeCoins, HelpIsForThePoorAndTwiceADay) {
+    OpenWith(200);
+    Tap("BtnBankrupt");
+    EXPECT_EQ(CloseNativeMessage(), Localize("fc_bankrupt_too_many_coins"));
+
+    for (const std::string& answer :
+         {std::string(kReceived), std::string(kReceived), Localize("fc_bankrupt_2_per_day")}) {
+        OpenWith(199);
+        Tap("BtnBankrupt");
+        EXPECT_EQ(CloseNativeMessage(), answer);
+    }
+    ExpectBalance(199);
+
+    server.Step(20 * kHour);
+    OpenWith(199);
+    Tap("BtnBankrupt");
+    CloseNativeMessage();
+    Tap("BtnDailyAward");
+    CloseNativeMessage();
+    EXPECT_EQ(ShownCoins(), "2199");
+    EXPECT_EQ(GameUtil::GetInstance().me->coins, 2199);
+    ExpectBalance(2199);
+}
+
+TEST_P(FreeCoins, WithTheServerDownAClaimWaitsForTheNextConnection) {
+    Open();
+    server.GoDown();
+    game.Wait(1);
+    Tap("BtnDailyAward");
+    game.WaitFor("DialogMessage");
+    EXPECT_EQ(game.TextOf("DialogMessage/LblMessage"), Localize("fail_to_connect"));
+
+    server.ComeUp();
+    Tap("DialogMessage/Button1");
+    EXPECT_EQ(CloseNativeMessage(), kReceived);
+    ExpectBalance(kStartingCoins + 1000);
+}
+
+}  // namespace
+}  // namespace hangars
