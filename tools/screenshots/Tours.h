@@ -8,6 +8,9 @@ namespace hangars {
 
 void TourBoards(const Studio& studio);
 void TourMatch(const Studio& studio);
+void TourSettings(const Studio& studio);
+void TourRanking(const Studio& studio);
+void TourCoins(const Studio& studio);
 
 struct Tour {
     std::string_view name;
@@ -15,8 +18,8 @@ struct Tour {
 };
 
 inline constexpr Tour kTours[] = {
-    {"boards", TourBoards},
-    {"match", TourMatch},
+    {"boards", TourBoards},   {"match", TourMatch}, {"settings", TourSettings},
+    {"ranking", TourRanking}, {"coins", TourCoins},
 };
 
 }  // namespace hangars

@@ -8,6 +8,7 @@
 #include "game/entity/Player.h"
 #include "game/match/PlaneController.h"
 #include "game/services/LocalSaveUtil.h"
+#include "game/services/MyCommon.h"
 #include "game/services/OnlineSaveUtil.h"
 #include "net/Transport.h"
 
@@ -31,7 +32,7 @@ ScreenRatio ShapeClass(float ratio) {
 
 GameUtil& GameUtil::GetInstance() { return Service<GameUtil>(); }
 
-GameUtil::GameUtil() { SetScreenData(); }
+GameUtil::GameUtil() : isDeveloperVersion(MyCommon::IsDeveloperBuild()) { SetScreenData(); }
 
 GameUtil::~GameUtil() = default;
 

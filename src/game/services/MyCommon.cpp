@@ -10,6 +10,8 @@ constexpr std::size_t kLongestDeviceId = 40;
 
 }  // namespace
 
+bool MyCommon::IsDeveloperBuild() { return HANGARS_DEVELOPER; }
+
 std::string MyCommon::GetDeviceID() {
     std::string& cached = Service<MyCommon>().deviceID;
     if (cached.empty()) cached = GetConvertedDeviceID(AndroidCommonPlugins::GetInstance().GetDeviceId());

@@ -12,6 +12,9 @@ public:
     static constexpr int CurrentVersionCode = 25;
     static constexpr const char* CurrentVersionString = "2.5.0";
 
+    // Whether the build was configured with HANGARS_DEVELOPER.
+    static bool IsDeveloperBuild();
+
     // Empty without the Android plug-in; then the device is asked again on the next call.
     static std::string GetDeviceID();
     // Cuts an id to the 40 characters that the server takes.

@@ -8,7 +8,6 @@
 namespace hangars::scenes {
 namespace {
 
-constexpr int kPopupDepth = theme::kDimDepth - 10;
 constexpr float kOfferHeight = 148;
 constexpr float kOfferStep = kOfferHeight + 14;
 
@@ -19,7 +18,7 @@ void SetUpPopup(MenuPopup& popup, const theme::DialogParts& parts, MenuScene& me
     parts.close->onClick = [&popup] { popup.BtnCloseClicked(); };
     popup.guiMainMenu = &menu.mainMenu;
     popup.imgBackground = &theme::Dim(menu.screen, parts.root.name + "Background");
-    popup.imgBackground->depth = kPopupDepth - 1;
+    popup.imgBackground->depth = kPopupDimDepth;
 }
 
 ui::Button& AddOffer(OfferColumn& column, const Offer& offer, theme::Action onClick) {

@@ -1,13 +1,15 @@
+#include <fmt/core.h>
+
 #include "engine/ParticleSystem.h"
 #include "game/menu/CoinEffectController.h"
 #include "game/menu/DailyRewardItem.h"
 #include "game/menu/DialogDailyRewards.h"
 #include "game/menu/DialogFreeCoin.h"
-#include "game/menu/GUIMainMenu.h"
+#include "game/menu/DialogTreasureBox.h"
 #include "game/menu/NGUIUpdateCoinTextEffect.h"
 #include "rules/Rewards.h"
 #include "scenes/menu/CoinParts.h"
-#include "scenes/menu/MenuScene.h"
+#include "scenes/menu/SideScreens.h"
 
 namespace hangars::scenes {
 namespace {
@@ -153,6 +155,25 @@ DialogDailyRewards& BuildDailyRewards(MenuScene& menu) {
         dialog.dailyRewardItems.push_back(&BuildDay(calendar, day));
     }
     BuildClaimButtons(parts.body.CreateChild("Foot", {0, 48 - top}), dialog);
+    return dialog;
+}
+
+DialogTreasureBox& BuildTreasureDialog(MenuScene& menu) {
+    const theme::DialogParts parts =
+        theme::Dialog(menu.screen, "DialogTreasureBox",
+                      {.title = "treasure_box", .size = {560, 660}, .hasCloseButton = true});
+    auto& dialog = parts.root.Add<DialogTreasureBox>();
+    SetUpPopup(dialog, parts, menu);
+
+    theme::Shape(parts.body, "Disc", {.at = {0, 158}, .size = {208, 208}, .colour = theme::kSkyBottom});
+    theme::Sprite(parts.body, "Picture", {.sprite = "treasure_closed", .at = {0, 164}, .size = {176, 176}});
+    dialog.lblTimer =
+        &theme::Label(parts.body, "LblTimer", {.at = {0, 14}, .fontSize = 48, .colour = theme::kOrange});
+    theme::Paragraph(
+        parts.body, "LblHelp",
+        {.text = "tb_help", .at = {0, -32}, .width = 490, .height = 124, .align = ui::Align::Centre});
+    theme::Button(parts.body, "BtnOk", {.text = "ok", .at = {0, -216}, .colour = theme::kOrange},
+                  [&dialog] { dialog.BtnOKClicked(); });
     return dialog;
 }
 

@@ -1,12 +1,14 @@
 #include <array>
 
+#include <fmt/core.h>
+
 #include "engine/Screen.h"
 #include "game/menu/GUIAboutUs.h"
 #include "game/menu/GUIRules.h"
 #include "game/menu/GUISetPlayerID.h"
 #include "game/menu/GuiScrollViewSize3.h"
 #include "scenes/menu/InfoParts.h"
-#include "scenes/menu/MenuScene.h"
+#include "scenes/menu/SideScreens.h"
 #include "scenes/theme/Theme.h"
 
 namespace hangars::scenes {

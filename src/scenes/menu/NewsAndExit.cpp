@@ -1,12 +1,12 @@
 #include "engine/Collider2D.h"
 #include "game/menu/DialogExit.h"
 #include "game/menu/PanNews.h"
-#include "scenes/menu/MenuScene.h"
+#include "scenes/menu/SideScreens.h"
 #include "scenes/theme/Theme.h"
 
 namespace hangars::scenes {
 
-PanNews& BuildNewsPanel(MenuScene& menu, GameObject& btnNews) {
+PanNews& BuildNewsPanel(MenuScene& menu) {
     constexpr Vec2 kSize{-2 * PanNews::kOpenPosition.x, 620};
     // The holder's place puts the open panel in the middle of the screen.
     GameObject& holder =
@@ -15,7 +15,7 @@ PanNews& BuildNewsPanel(MenuScene& menu, GameObject& btnNews) {
     GameObject& root = holder.CreateChild("PanNews", PanNews::kParkedPosition);
     root.SetActive(false);
     auto& news = root.Add<PanNews>();
-    news.btnNews = &btnNews;
+    news.btnNews = menu.btnNews;
 
     GameObject& dim = theme::Dim(root, "Dim");
     dim.SetActive(true);

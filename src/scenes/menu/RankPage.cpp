@@ -1,7 +1,7 @@
 #include "game/menu/GUIRank.h"
 #include "game/menu/RankItemController.h"
 #include "game/screens/DialogLoading.h"
-#include "scenes/menu/MenuScene.h"
+#include "scenes/menu/SideScreens.h"
 #include "scenes/theme/Theme.h"
 
 namespace hangars::scenes {

@@ -1,8 +1,9 @@
 #include "engine/Collider2D.h"
 #include "game/menu/GUISettings.h"
+#include "game/screens/DialogLoading.h"
 #include "game/services/GameUtil.h"
 #include "scenes/menu/InfoParts.h"
-#include "scenes/menu/MenuScene.h"
+#include "scenes/menu/SideScreens.h"
 #include "scenes/theme/Theme.h"
 
 namespace hangars::scenes {

@@ -1,12 +1,13 @@
 #include <algorithm>
 
-#include "game/menu/GUIMainMenu.h"
+#include <fmt/core.h>
+
 #include "game/menu/GUIShop.h"
 #include "game/menu/ShopItemController.h"
 #include "platform/Platform.h"
 #include "rules/Rewards.h"
 #include "scenes/menu/CoinParts.h"
-#include "scenes/menu/MenuScene.h"
+#include "scenes/menu/SideScreens.h"
 
 namespace hangars::scenes {
 namespace {
