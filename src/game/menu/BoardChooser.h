@@ -9,7 +9,6 @@ namespace hangars {
 
 namespace ui {
 class Label;
-class ScrollView;
 class Sprite;
 }  // namespace ui
 
@@ -31,7 +30,6 @@ public:
     void ShowChosen(int board);
 
     GUIOptions* guiOptions = nullptr;
-    ui::ScrollView* gallery = nullptr;
     std::vector<GameObject*> chosenMarks;  // One on each board's tile.
 
     // On the page.

@@ -9,7 +9,6 @@ class GUIRooms;
 // Asks whether a friend game is to be for two or for four. The menu scene owns it.
 class DialogChooseMode : public GrowingDialog {
 public:
-    void OnEnable() override;
     void Start() override { hasStarted = true; }
 
     void ShowDialogPanel();

@@ -25,6 +25,8 @@ public:
     void HideDialog();
     void BtnCloseClicked();
     void BtnOKClicked();
+    // Gone at once.
+    void Dismiss();
 
     GUIRooms* guiRooms = nullptr;
     ui::Label* lblName = nullptr;
@@ -33,9 +35,6 @@ public:
     ui::Label* lblMap = nullptr;
     ui::Label* lblPlayerCount = nullptr;
     ui::Label* lblUnlimited6 = nullptr;
-
-    // Gone at once, because the list is.
-    void Dismiss();
 
 private:
     RoomItemController* roomItemController = nullptr;

@@ -120,12 +120,15 @@ private:
     void GoToRankingPage();
     void GoToShop();
 
+    void GoOnFromHere();
     void OpenTargetPage();
+    void SlideFromFrontTo(GUIBase& page);
     void RemindOfDailyAward();
     Routine ShowNewsLater();
 
     bool hasStarted = false;
     AdsUtil* adsUtil = nullptr;
+    bool isHoldingGate_ = false;  // The scene loaded behind the gate, which waits for the redirect.
 };
 
 }  // namespace hangars

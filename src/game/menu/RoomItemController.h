@@ -20,8 +20,8 @@ class RoomItemController : public Component {
 public:
     void OnEnable() override;
 
-    void SetRoomData(int index, const std::string& name, int betBase, int map, int playerCount,
-                     bool isUnlimited6);
+    void SetRoomData(int newIndex, const std::string& name, int newBetBase, int map, int newPlayerCount,
+                     bool hasUnlimited6);
     void OnRoomClicked();
     void OnInfoClicked();
     void StartMultiplayer(int playerCount);

@@ -1,0 +1,52 @@
+#include "game/menu/DialogRoomInfo.h"
+
+#include "game/menu/GUIRooms.h"
+#include "game/menu/RoomItemController.h"
+#include "ui/Label.h"
+#include "ui/Localization.h"
+
+namespace hangars {
+namespace {
+
+constexpr float kGrowSeconds = 0.3F;
+
+}  // namespace
+
+void DialogRoomInfo::ShowDialog(const std::string& name, int betBase, int map, int playerCount,
+                                bool unlimited6, Vec3 from, RoomItemController& row) {
+    lblName->SetText(name);
+    lblBetBase->SetText(ui::Localize("bet_base") + ": ");
+    lblBetBaesValue->SetText(std::to_string(betBase));
+    lblMap->SetText(std::to_string(map));
+    lblPlayerCount->SetText(std::to_string(playerCount));
+    lblUnlimited6->SetKey(unlimited6 ? "yes" : "no");
+    roomItemController = &row;
+    tmpPos = from;
+    GrowFrom(tmpPos, kGrowSeconds);
+}
+
+void DialogRoomInfo::Update() {
+    if (PageBackKeyReleased()) BtnCloseClicked();
+}
+
+void DialogRoomInfo::BtnCloseClicked() {
+    AnswerWith([this] { HideDialog(); });
+}
+
+void DialogRoomInfo::HideDialog() {
+    ShrinkTo(tmpPos, kGrowSeconds, [this] { Dismiss(); });
+}
+
+void DialogRoomInfo::BtnOKClicked() {
+    AnswerWith([this] {
+        roomItemController->OnRoomClicked();
+        Dismiss();
+    });
+}
+
+void DialogRoomInfo::Dismiss() {
+    guiRooms->isShowingMoreDialog = false;
+    SwitchOff();
+}
+
+}  // namespace hangars

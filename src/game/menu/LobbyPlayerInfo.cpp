@@ -1,0 +1,22 @@
+#include "game/menu/LobbyPlayerInfo.h"
+
+#include "engine/GameObject.h"
+#include "game/menu/GUIFriend4XLobby.h"
+#include "game/online/PeerText.h"
+#include "ui/Label.h"
+
+namespace hangars {
+
+void LobbyPlayerInfo::RefreshUIData(const net::User* newUser) {
+    user = newUser ? std::optional(*newUser) : std::nullopt;
+    ActiveGroup->SetActive(user.has_value());
+    if (!user) return;
+
+    // Somebody who has not introduced themselves yet goes by their id.
+    const auto entry = lobby->PlayerData.find(user->name);
+    const std::string nickname =
+        entry != lobby->PlayerData.end() ? CleanPeerText(entry->second.GetString("nn")) : "";
+    lblName->SetText(nickname.empty() ? user->name : nickname);
+}
+
+}  // namespace hangars
