@@ -76,6 +76,7 @@ public:
     CountDownType countDownType = CountDownType::None;
     float timeLeft = 0;
     int drawRequestTimesRemain = 3;
+    bool isAutoPlaying = false;  // Keeps the auto-play marks up.
 
     // Starting and leaving.
     void Awake() override;
@@ -117,7 +118,7 @@ public:
     // Watching the connection.
     void OnConnectionResume(const net::Event& evt);
     void OnConnectionLost(const std::string& reason);
-    Routine RejoinWithDisconnection();
+    void RejoinWithDisconnection();
 
     // Draws, chat, thrown items and playing again.
     void BtnDrawClicked();
@@ -145,10 +146,13 @@ private:
 
     static constexpr float kKeepAliveSeconds = 60;
     static constexpr int kRoundsBeforeButtons = 10;
+    static constexpr const char* kReplayRoutine = "PlayMissingActionsLater";
+    static constexpr const char* kPingRoutine = "PingServer";
 
     // Starting and leaving.
     void HandleInitGame(const net::Object& initGameData);
-    void SeatPlayers(Seats seats);
+    static Seats ReadSeats(const net::Object& initGameData);
+    bool SeatPlayers(Seats seats);  // False when they cannot make a match with me in it.
     void StartGameOnline();
     void RotateBoard();
     void ShowSeatPanels();
@@ -224,6 +228,7 @@ private:
     void HideWaitingSigns();
     void AskToReconnectOnConnectionLost();
     Routine WrongMessage();
+    Routine DisconnectAndRejoin();
     void RejoinNow();
 
     // Rejoining.
@@ -236,7 +241,8 @@ private:
     void GetRejoinData(int lastActionID);
     void HandleGetRejoinData(const net::Object& reply);
     bool RestoreBoardFromSave();
-    Seats LoadSeats() const;
+    static Seats LoadSeats();
+    void RestoreCounters();
     void RestoreRolledData();
     void RejoinNoMissRound(const net::Object& reply);
     void CheckDuplicatedActionDuringRejoin();

@@ -23,6 +23,7 @@ public:
     static constexpr const char* PlayerRecords = "pr";     // string array
     static constexpr const char* PlayerCoins = "pc";       // long array
     static constexpr const char* PlayerColours = "pcl";    // int array
+    static constexpr const char* PlayerStates = "pgs";     // int array: each an E_PlayerState
     static constexpr const char* PlaneData = "pd";         // string array; the seat index follows the tag
     static constexpr const char* PlanePosition = "pp";     // string; the seat index follows the tag
 

@@ -1,0 +1,273 @@
+// Judging the server's relays, queueing them, and playing the rolls and moves among them.
+#include <fmt/core.h>
+
+#include "engine/Log.h"
+#include "game/entity/Player.h"
+#include "game/match/GameBoardController.h"
+#include "game/match/PlaneController.h"
+#include "game/online/GameBoardSFSController.h"
+#include "game/online/PlayerInfoController.h"
+#include "game/services/GameUtil.h"
+#include "game/services/OnlineSaveUtil.h"
+#include "rules/ActionStrings.h"
+#include "rules/MatchBoard.h"
+#include "rules/ServerConstants.h"
+#include "ui/Label.h"
+#include "ui/Localization.h"
+
+namespace hangars {
+namespace {
+
+using rules::ActionKind;
+using rules::KindOf;
+using rules::ServerConstants;
+
+constexpr float kPauseBetweenActions = 0.1F;
+
+// The answers of CheckValidMessage.
+constexpr int kOutOfOrder = -1;
+constexpr int kNotMyEcho = 0;
+constexpr int kInOrder = 1;
+constexpr int kAheadOfBoard = 2;
+
+bool IsTurnAction(std::string_view action) {
+    return KindOf(action) == ActionKind::Roll || KindOf(action) == ActionKind::Move;
+}
+
+bool IsDieFace(int number) { return number >= 1 && number <= rules::kDieFaces; }
+
+}  // namespace
+
+void GameBoardSFSController::OnActionRelay(const net::Object& params) {
+    if (stage_ != Stage::Playing) return;
+    MyAction action{.actionString = params.GetString("as")};
+    const ActionKind kind = KindOf(action.actionString);
+    if (kind != ActionKind::End) action.timePassed = params.GetInt(ServerConstants::TIME_PASSED);
+    if (isRejoin) return AddToActionQueue(std::move(action), /*isInRejoinProcess=*/true);
+
+    if (!AcceptRelay(params)) {
+        if (kind != ActionKind::End) StartRoutine(WrongMessage());
+        return;
+    }
+    if (IsSentByMe(action.actionString)) {
+        AfterReceivingServerFeedback();
+    } else {
+        AfterReceivingOpponentMsg();
+    }
+    if (kind == ActionKind::Roll) NoteWhoRolled(params);
+
+    if (IsBoardBusy()) {
+        AddToActionQueue(std::move(action), /*isInRejoinProcess=*/false);
+    } else {
+        PlayAction(action);
+    }
+}
+
+bool GameBoardSFSController::AcceptRelay(const net::Object& params) {
+    const std::string& action = params.GetString("as");
+    // An ending or a resignation can overtake my roll or move, which the server then drops without an echo.
+    if (!IsTurnAction(action) && IsTurnAction(requestActionStr)) {
+        requestActionStr.clear();
+        AfterReceivingServerFeedback();
+    }
+    return CheckValidMessage(params) > kNotMyEcho || (KindOf(action) == ActionKind::End && IsFourPlayer());
+}
+
+int GameBoardSFSController::CheckValidMessage(const net::Object& params) {
+    const int expected = actionID + rules::kActionIdLead;
+    const int id = params.GetInt("ai", /*fallback=*/expected - 1);
+    if (id > expected && IsBoardBusy()) return kAheadOfBoard;
+
+    // A resignation or an ending of mine takes no turn, so other actions may well come before its echo.
+    const bool isExpected = !IsTurnAction(requestActionStr) || IsRightActionStr(params.GetString("as"));
+    requestActionStr.clear();
+    if (id != expected) return kOutOfOrder;
+    return isExpected ? kInOrder : kNotMyEcho;
+}
+
+bool GameBoardSFSController::IsRightActionStr(std::string_view action) const {
+    return !requestActionStr.empty() && action.starts_with(requestActionStr);
+}
+
+bool GameBoardSFSController::IsSentByMe(std::string_view action) const {
+    return rules::SeatOf(action) == gameUtil->MyIndex();
+}
+
+bool GameBoardSFSController::IsBoardBusy() const {
+    return isPlayingAction_ || gameBoardController->isInAction || !actionQueue.empty();
+}
+
+void GameBoardSFSController::NoteWhoRolled(const net::Object& params) {
+    const std::string& action = params.GetString("as");
+    Player* roller = SeatAt(rules::SeatOf(action));
+    if (roller && !params.ContainsKey("hp") && std::exchange(roller->isDisconnected, false)) {
+        HideAutoPlayMark(*roller);
+    }
+    if (!IsSentByMe(action)) return;
+    if (params.ContainsKey("cl")) {
+        playerInfoController->UpdateCountDownEndedChanceLeft(params.GetInt("cl"));
+    } else {
+        playerInfoController->HideCountDownEndedChanceLeft(/*bySetTransparency=*/false);
+    }
+}
+
+void GameBoardSFSController::AddToActionQueue(MyAction action, bool isInRejoinProcess) {
+    (isInRejoinProcess ? actionQueueDuringGettingRejoinData : actionQueue).push_back(std::move(action));
+}
+
+void GameBoardSFSController::AddAction() {
+    isPlayingAction_ = false;
+    ++actionID;
+    OnlineSaveUtil::SaveValue(OnlineSaveUtil::LastActionID, actionID);
+    OnlineSaveUtil::SaveValue(OnlineSaveUtil::LastAction, lastAction);
+    OnlineSaveUtil::SaveValue(OnlineSaveUtil::LastActionTime, FormatTime(LocalNow()));
+    if (betRatio != targetBetRatio) {
+        betRatio = targetBetRatio;
+        OnlineSaveUtil::SaveValue(OnlineSaveUtil::BetRatio, betRatio);
+        lblBetRatio->SetText(GetBetRatioString());
+    }
+    PlayMissingActions();
+}
+
+std::string GameBoardSFSController::GetBetRatioString() const {
+    return fmt::format("{}: {}", ui::Localize("bet_ratio"), betRatio);
+}
+
+void GameBoardSFSController::PlayMissingActions() {
+    StopRoutine(kReplayRoutine);
+    if (stage_ == Stage::Playing) StartRoutine(PlayMissingActionsLater(), kReplayRoutine);
+}
+
+Routine GameBoardSFSController::PlayMissingActionsLater() {
+    if (actionQueue.empty()) {
+        co_await NextFrame();
+        if (!isRejoin) co_return;
+        if (actionQueueDuringGettingRejoinData.empty()) {
+            EndRejoin();
+        } else {
+            AddActionsDuringRejoin();
+        }
+        co_return;
+    }
+
+    co_await Seconds(kPauseBetweenActions);
+    // I have started my die in the pause. The match screen asks again when it has settled.
+    if (gameBoardController->isInAction) co_return;
+    const MyAction action = actionQueue.front();
+    actionQueue.erase(actionQueue.begin());
+    PlayAction(action);
+}
+
+void GameBoardSFSController::PlayAction(const MyAction& action) {
+    const std::string actionBefore = std::exchange(lastAction, action.actionString);
+    const CountDownType countDownBefore = std::exchange(countDownType, CountDownType::None);
+    isPlayingAction_ = true;
+
+    const ActionKind kind = KindOf(action.actionString);
+    const bool isPlayed = (kind == ActionKind::Roll && PlayRolled(action)) ||
+                          (kind == ActionKind::Move && PlayPlaneSelection(action)) ||
+                          (kind == ActionKind::End && PlayGameEnded(action)) ||
+                          (kind == ActionKind::Resign && PlayResigned(action)) ||
+                          (kind == ActionKind::Resign4X && PlayResigned4X(action));
+    if (isPlayed) return;
+
+    LogWarning("the action \"{}\" cannot be played", action.actionString);
+    lastAction = actionBefore;
+    countDownType = countDownBefore;
+    isPlayingAction_ = false;
+    PlayMissingActions();
+}
+
+bool GameBoardSFSController::PlayRolled(const MyAction& action) {
+    const auto roll = rules::RollActionString::ParseRelay(action.actionString);
+    if (!roll || !SeatAt(roll->seat) || !SeatAt(roll->nextSeat) || !IsDieFace(roll->number)) return false;
+
+    GameBoardController& board = *gameBoardController;
+    const bool isMine = roll->seat == gameUtil->MyIndex();
+    board.CheckCurrentPlayer(roll->seat);
+    board.isThisRoundRollDice = false;
+    if (roll->bet > 0) targetBetRatio = roll->bet;
+    // Also for my own seat, whose roll may be a replay or a helper's.
+    board.ShowDiceAt(roll->number);
+    if (!isMine) board.PlayDiceRollSF();
+
+    if (roll->isThirdSix) {
+        lastToRollDiceServerTime = action.timePassed;
+        board.targetPlayerIndex = roll->nextSeat;
+        board.Rolled3Six();
+        return true;
+    }
+    if (roll->number == rules::kBonusNumber) board.RolledSix();
+    if (roll->nextSeat != roll->seat) {
+        lastToRollDiceServerTime = action.timePassed;
+        StartRoutine(SwitchPlayerWithDelay(roll->nextSeat));
+        return true;
+    }
+
+    if (isMine) board.AfterRolled(/*mayChoosePlane=*/true);
+    AddAction();
+    StartWaitingPlaneSelectionCountDown(action.timePassed);
+    if (!isMine && board.currentPlayer->isDisconnected) board.HelpToMovePlane(*board.currentPlayer);
+    return true;
+}
+
+Routine GameBoardSFSController::SwitchPlayerWithDelay(int playerIndex) {
+    co_await Seconds(GameUtil::SwitchPlayerDelayTime);
+    if (stage_ == Stage::Playing) gameBoardController->SwitchPlayer(playerIndex, /*countAction=*/true);
+}
+
+bool GameBoardSFSController::PlayPlaneSelection(const MyAction& action) {
+    const auto move = rules::MoveActionString::ParseRelay(action.actionString);
+    const Player* mover = move ? SeatAt(move->seat) : nullptr;
+    if (!mover || !SeatAt(move->nextSeat) || !IsDieFace(move->number) ||
+        move->plane >= std::ssize(mover->planes) || mover->planes[move->plane]->hasReachedDestination) {
+        return false;
+    }
+
+    gameBoardController->CheckCurrentPlayer(move->seat);
+    lastToRollDiceServerTime = action.timePassed;
+    gameBoardController->MovePlaneSpecified(move->plane, move->number, move->hasBonusRoll, move->nextSeat);
+    return true;
+}
+
+void GameBoardSFSController::UpdateRoundCount() {
+    if (roundRemainToShowDrawResignButtons >= 0) {
+        OnlineSaveUtil::SaveValue(OnlineSaveUtil::RoundRemainToShowButtons,
+                                  --roundRemainToShowDrawResignButtons);
+    }
+    if (roundRemainToShowDrawResignButtons > 0) return;
+    playerInfoController->RefreshMyDrawResignButtons(gameUtil->GetMyColour(), gameBoardController->isMyTurn);
+}
+
+void GameBoardSFSController::OnHelpToPlay(const net::Object& params) {
+    Player* seat = SeatAt(params.GetInt(ServerConstants::PLAYER_INDEX, -1));
+    if (!seat) return;
+    seat->isDisconnected = true;
+    playerInfoController->ShowAutoPlayMark(seat->colour);
+
+    // A board that is behind would answer for a turn that is over. The server asks again.
+    GameBoardController& board = *gameBoardController;
+    if (isRejoin || IsBoardBusy() || seat != board.currentPlayer) return;
+    if (board.isThisRoundRollDice) {
+        board.HelpToRoll(*seat);
+    } else {
+        board.HelpToMovePlane(*seat);
+    }
+}
+
+void GameBoardSFSController::OnStateChange(const net::Object& params) {
+    Player* seat = SeatAt(params.GetInt(ServerConstants::PLAYER_INDEX, -1));
+    if (!seat) return;
+    seat->isDisconnected = params.GetBool("dc");
+    if (seat->isDisconnected) {
+        playerInfoController->ShowAutoPlayMark(seat->colour);
+    } else {
+        HideAutoPlayMark(*seat);
+    }
+}
+
+void GameBoardSFSController::HideAutoPlayMark(const Player& player) {
+    if (!isAutoPlaying) playerInfoController->HideAutoPlayMark(player.colour);
+}
+
+}  // namespace hangars

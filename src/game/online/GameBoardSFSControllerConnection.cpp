@@ -1,0 +1,177 @@
+// Noticing that the server has gone quiet, and leaving for the menu in order to come back.
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "game/match/DialogNetworkDelay.h"
+#include "game/match/DialogWrongMessage.h"
+#include "game/match/LoadingCircle.h"
+#include "game/online/GameBoardSFSController.h"
+#include "game/screens/Notice.h"
+#include "game/services/GameUtil.h"
+#include "net/Client.h"
+#include "rules/ServerConstants.h"
+
+namespace hangars {
+namespace {
+
+constexpr const char* kResend = "ResendMessage";
+constexpr const char* kEchoWatch = "FailedToReceiveServerFeedbackOnTime";
+constexpr const char* kFirstPingWatch = "CheckServerPingFeedback1";
+constexpr const char* kSecondPingWatch = "CheckServerPingFeedback2";
+
+constexpr float kResendSeconds = 3;
+constexpr float kEchoSeconds = 5;
+constexpr float kPingDelay = 2;
+constexpr float kPingSeconds = 3;
+constexpr float kWrongMessageSeconds = 2;
+constexpr float kLeaveSeconds = 0.3F;  // Lets the request to leave the room go out.
+
+}  // namespace
+
+void GameBoardSFSController::StartWaitServerFeedback(bool checkIfNeedResend) {
+    isWaitingServerFeedback = true;
+    if (IsNetworkDelayShown()) return;
+    if (checkIfNeedResend) {
+        Invoke(kResend, kResendSeconds, [this] { ResendMessage(); });
+    } else {
+        Invoke(kEchoWatch, kEchoSeconds, [this] { FailedToReceiveServerFeedbackOnTime(); });
+    }
+    loadingCircle->gameObject->SetActive(true);
+}
+
+void GameBoardSFSController::ResendMessage() {
+    SendToServer(lastMessage.command, lastMessage.messageObj);
+    StartWaitServerFeedback(/*checkIfNeedResend=*/false);
+}
+
+void GameBoardSFSController::FailedToReceiveServerFeedbackOnTime() {
+    if (std::exchange(isWaitingServerFeedback, false) && MayReportDelay()) ShowNetworkDelay();
+}
+
+void GameBoardSFSController::AfterReceivingServerFeedback() {
+    isWaitingServerFeedback = false;
+    CancelInvoke(kResend);
+    CancelInvoke(kEchoWatch);
+    HideWaitingSigns();
+}
+
+void GameBoardSFSController::AfterReceivingOpponentMsg() {
+    hasReceivedPingFeedback = true;
+    hasPingSent = false;
+    CancelInvoke(kFirstPingWatch);
+    CancelInvoke(kSecondPingWatch);
+    HideWaitingSigns();
+}
+
+void GameBoardSFSController::OnConnectionResume(const net::Event& /*evt*/) {
+    if (isOnline) AfterReceivingOpponentMsg();
+}
+
+// Another player's turn has run out: is it they who are silent, or the server?
+Routine GameBoardSFSController::PingServer(bool isFirstPing) {
+    if (isFirstPing && hasPingSent) co_return;
+    hasReceivedPingFeedback = false;
+    co_await Seconds(kPingDelay);
+    if (hasReceivedPingFeedback) co_return;
+
+    hasPingSent = true;
+    if (!IsNetworkDelayShown() && smartFox && smartFox->IsConnected()) {
+        if (smartFox->IsInRoom() && gameUtil->isLoggedIn) {
+            smartFox->SendExtensionRequest(rules::ServerConstants::GET_USER_COUNT);
+        }
+        if (isFirstPing) {
+            Invoke(kFirstPingWatch, kPingSeconds, [this] { CheckServerPingFeedback1(); });
+        } else {
+            Invoke(kSecondPingWatch, kPingSeconds, [this] { CheckServerPingFeedback2(); });
+        }
+    }
+    loadingCircle->gameObject->SetActive(true);
+}
+
+void GameBoardSFSController::OnGetUserCountResponse(const net::Object& /*params*/) {
+    hasReceivedPingFeedback = true;
+    CancelInvoke(kFirstPingWatch);
+    CancelInvoke(kSecondPingWatch);
+}
+
+void GameBoardSFSController::CheckServerPingFeedback1() {
+    if (!hasReceivedPingFeedback && MayReportDelay()) {
+        StartRoutine(PingServer(/*isFirstPing=*/false), kPingRoutine);
+    }
+}
+
+void GameBoardSFSController::CheckServerPingFeedback2() {
+    if (!hasReceivedPingFeedback && MayReportDelay()) ShowNetworkDelay();
+}
+
+bool GameBoardSFSController::MayReportDelay() const {
+    return stage_ == Stage::Playing && !IsNetworkDelayShown();
+}
+
+bool GameBoardSFSController::IsNetworkDelayShown() const {
+    return dialogNetworkDelay->gameObject->ActiveSelf();
+}
+
+void GameBoardSFSController::ShowNetworkDelay() {
+    loadingCircle->Hide();
+    dialogNetworkDelay->ShowDialog(/*_immediately=*/true);
+}
+
+void GameBoardSFSController::HideWaitingSigns() {
+    loadingCircle->Hide();
+    dialogNetworkDelay->HideDialog(/*immediately=*/true);
+}
+
+// Also when the last move has been played: the result is still to come.
+void GameBoardSFSController::OnConnectionLost(const std::string& reason) {
+    if (!isOnline || stage_ != Stage::Playing) return;
+    if (reason.find("idle") == std::string::npos) {
+        gameUtil->TrackEvent("Connection_lost", "reason", reason.empty() ? "na" : reason);
+    }
+    gameUtil->isLoggedIn = false;
+    StopPlaying(Stage::Leaving);
+    AskToReconnectOnConnectionLost();
+}
+
+void GameBoardSFSController::AskToReconnectOnConnectionLost() {
+    const auto giveUp = [this] {
+        gameUtil->isRejoin = false;
+        gameUtil->targetMainMenuScenePage = GamePage::MainMenu;
+        gameUtil->GoToMainMenuScene();
+    };
+    if (gameUtil->GetLastRoomID(/*checkTime=*/true, /*checkAutoRejoinOnQuitGame=*/false) < 0) return giveUp();
+    ShowBox({.message = "conn_lost",
+             .buttons = {"ok", "cancel"},
+             .onFirst = [this] { RejoinNow(); },
+             .onSecond = giveUp});
+}
+
+void GameBoardSFSController::RejoinWithDisconnection() {
+    if (stage_ != Stage::Playing) return;
+    StopPlaying(Stage::Leaving);
+    StartRoutine(DisconnectAndRejoin());
+}
+
+Routine GameBoardSFSController::DisconnectAndRejoin() {
+    LeaveRoom();
+    co_await Seconds(kLeaveSeconds);
+    if (smartFox) smartFox->Disconnect();
+    gameUtil->isLoggedIn = false;
+    RejoinNow();
+}
+
+Routine GameBoardSFSController::WrongMessage() {
+    Log("wrong message");
+    StopPlaying(Stage::Leaving);
+    dialogWrongMessage->ShowDialog();
+    co_await Seconds(kWrongMessageSeconds);
+    dialogWrongMessage->HideDialog(/*immediately=*/true);
+    RejoinNow();
+}
+
+void GameBoardSFSController::RejoinNow() {
+    gameUtil->showGate = true;
+    gameUtil->rejoinAfterConnectionLost = true;
+    StartRoutine(GoToMainMenuBehindGate());
+}
+
+}  // namespace hangars

@@ -1,0 +1,188 @@
+// The login and what follows it, and what the player sees of the connection.
+#include "game/online/MainMenuSFSController.h"
+
+#include "engine/GameObject.h"
+#include "game/entity/Player.h"
+#include "game/entity/RoomGroup.h"
+#include "game/menu/GUIFriend.h"
+#include "game/menu/GUIJoinRoom.h"
+#include "game/menu/GUIMainMenu.h"
+#include "game/online/SmartFoxController.h"
+#include "game/online/TreasureBoxController.h"
+#include "game/screens/DialogLoading.h"
+#include "game/screens/DialogMessage2.h"
+#include "game/screens/GUIGate.h"
+#include "game/services/AdsUtil.h"
+#include "game/services/GameUtil.h"
+#include "game/services/MyCommon.h"
+#include "game/services/PrefsUtil.h"
+#include "net/Client.h"
+#include "platform/Platform.h"
+#include "ui/Localization.h"
+
+namespace hangars {
+namespace {
+
+constexpr float kLoginEventDelay = 0.5F;
+
+}  // namespace
+
+void MainMenuSFSController::Awake() { gameUtil = &GameUtil::GetInstance(); }
+
+void MainMenuSFSController::Start() {
+    smartFoxController = gameUtil->GetSmartFoxController();
+    if (smartFoxController) smartFoxController->RefreshOnlineHandler(this, nullptr);
+    smartFox = gameUtil->smartFox;
+}
+
+void MainMenuSFSController::RetryConnection(ReConnectionType type, bool forceReconnect) {
+    reconnectionType = type;
+    // A page can ask on its first frame, which may come before this handler's.
+    if (SmartFoxController* connection = gameUtil->GetSmartFoxController()) {
+        connection->RetryConnection(forceReconnect);
+    }
+}
+
+std::string MainMenuSFSController::GetServerAddress() const {
+    return smartFoxController ? smartFoxController->GetServerAddress() : "";
+}
+
+bool MainMenuSFSController::IsLoggedIn() const {
+    return smartFox && smartFox->IsConnected() && gameUtil->isLoggedIn;
+}
+
+bool MainMenuSFSController::IsJoinRoomActive() const { return guiJoinRoom->gameObject->ActiveSelf(); }
+
+void MainMenuSFSController::GetInfoAfterLoggedIn(const net::Object& loginOutData) {
+    ReadAccountData(loginOutData);
+    gameUtil->isLoggedIn = true;
+
+    const std::string photoId =
+        loginOutData.ContainsKey("pi") ? loginOutData.GetString("pi") : GameUtil::DEFAULT_PHOTO;
+    const auto me = std::make_shared<Player>(0, gameUtil->myId, gameUtil->myNickName, photoId, /*version=*/0);
+    gameUtil->me = me;
+    PrefsUtil::SaveValue(PrefsUtil::Nickname, me->nickname);
+    me->SetGameRecords(loginOutData, /*byId=*/false);
+    me->SetCoins(loginOutData, /*byId=*/false);
+    if (loginOutData.ContainsKey("rl")) gameUtil->UpdateAvailableZones(loginOutData.GetStringArray("rl"));
+
+    guiMainMenu->AfterLoggedIn(me.get(), reconnectionType);
+    RunFollowUp();
+    StartRoutine(TrackPeople());
+    if (!gameUtil->myId.empty() && gameUtil->GetOriginalPID().empty()) {
+        PrefsUtil::SaveValue(PrefsUtil::OriginalPID, gameUtil->myId, kEncrypted);
+    }
+}
+
+void MainMenuSFSController::ReadAccountData(const net::Object& data) {
+    gameUtil->myNickName = data.GetString("nn");
+    if (data.ContainsKey("sv")) gameUtil->serverVersion = data.GetString("sv");
+    if (data.ContainsKey("ct")) guiMainMenu->RefreshPlayerCount(data.GetInt("ct"));
+    if (data.ContainsKey("pc")) AdsUtil::GetInstance().displayAds = !data.GetBool("pc");
+    if (data.ContainsKey("eg")) {
+        gameUtil->throwItemsCountList = {data.GetInt("eg"), data.GetInt("bo"), data.GetInt("sh"),
+                                         data.GetInt("to")};
+    }
+    gameUtil->CheckedDays = data.GetInt("cd", gameUtil->CheckedDays);
+}
+
+void MainMenuSFSController::RunFollowUp() {
+    switch (std::exchange(reconnectionType, ReConnectionType::General)) {
+        case ReConnectionType::DailyAward:
+            return AddFreeCoins(/*reconnectIfNeeded=*/false, addFreeCoinsType, addFreeCoinsCount);
+        case ReConnectionType::PlayWithFriend:
+            return guiFriend->InviteToPlay(/*reconnectIfNeeded=*/false);
+        case ReConnectionType::ClickOnlineAfterConnected:
+            return guiMainMenu->BtnOnlineClicked();
+        case ReConnectionType::PlayOnlineOnReconnected:
+            return PlayOnlineOnReconnected();
+        case ReConnectionType::TreasureBoxTakeCoin:
+            return TreasureBoxTakeCoins(/*needReconnect=*/false);
+        case ReConnectionType::TreasureBoxResetCountDown:
+            return TreasureBoxResetCountDown(/*needReconnect=*/false);
+        case ReConnectionType::General:
+        case ReConnectionType::PlayAgain:
+            return;
+    }
+}
+
+Routine MainMenuSFSController::TrackPeople() {
+    co_await Seconds(kLoginEventDelay);
+    if (!gameUtil->hasInitedFirebase || !gameUtil->me) co_return;
+    platform::Platform::Get().analytics->SetUserId(gameUtil->me->id);
+    gameUtil->TrackEvent("login",
+                         {{"user_id", gameUtil->me->id}, {"version", MyCommon::CurrentVersionString}});
+}
+
+void MainMenuSFSController::PlayOnlineOnReconnected() {
+    const int required = gameUtil->currentRoomGroup ? gameUtil->currentRoomGroup->coinsRequired : 0;
+    if (!gameUtil->me || gameUtil->me->coins < required) {
+        dialogMessage->Show({.message = "coins_not_enough", .onFirst = [this] {
+                                 guiGate->HideGate(/*isImmediately=*/false);
+                                 guiJoinRoom->gameObject->SetActive(false);
+                                 guiMainMenu->gameObject->SetActive(true);
+                             }});
+    } else if (IsJoinRoomActive()) {
+        guiJoinRoom->StartJoinRoomProcess();
+    } else {
+        guiJoinRoom->gameObject->SetActive(true);
+    }
+}
+
+void MainMenuSFSController::OnConnectionLost() {
+    const bool wasWaiting = dialogLoading->gameObject->ActiveSelf() || IsWaitingBehindGate();
+    GiveUpWaiting();
+    if (wasWaiting) ShowServerErrorMessage(ui::Localize("fail_to_connect"), /*reconnectOnOk=*/true);
+}
+
+// The matchmaking page looks after the gate itself.
+bool MainMenuSFSController::IsWaitingBehindGate() const {
+    return gameUtil->isOnline && guiGate->gameObject->ActiveSelf() && !IsJoinRoomActive();
+}
+
+void MainMenuSFSController::GiveUpWaiting() {
+    HideDialogLoading();
+    if (treasureBoxController) treasureBoxController->isWaitingServerResponse = false;
+    if (!IsWaitingBehindGate()) return;
+
+    guiGate->HideGate(/*isImmediately=*/false);
+    // The matchmaking page switches itself off while it waits for a new connection.
+    const GUIBase* page = gameUtil->currentGamePage;
+    if (!page || !page->gameObject->ActiveSelf()) guiMainMenu->gameObject->SetActive(true);
+}
+
+void MainMenuSFSController::OnPausedEvent(float secondsPaused) {
+    if (gameUtil->CurrentPageType() == GamePage::JoinRoom) guiJoinRoom->OnPausedEvent(secondsPaused);
+}
+
+void MainMenuSFSController::ShowDialogLoading() {
+    if (dialogLoading->gameObject->ActiveSelf() || guiGate->gameObject->ActiveSelf()) return;
+    dialogLoading->ShowDialog(/*_immediately=*/true);
+}
+
+void MainMenuSFSController::HideDialogLoading() { dialogLoading->HideDialog(/*immediately=*/true); }
+
+void MainMenuSFSController::ShowServerErrorMessage(const std::string& message, bool reconnectOnOk) {
+    if (!reconnectOnOk) return dialogMessage->Show({.text = message});
+    dialogMessage->Show({.text = message, .buttons = {"ok", "cancel"}, .onFirst = [this] {
+                             RetryConnection(reconnectionType, /*forceReconnect=*/true);
+                         }});
+}
+
+void MainMenuSFSController::ShowNoInternetConnectionMessage() {
+    dialogMessage->Show({.message = "no_connection", .onFirst = [this] {
+                             if (!IsJoinRoomActive()) return;
+                             guiJoinRoom->SwitchPage(*guiMainMenu, /*isMoveToLeftSide=*/true);
+                             guiGate->HideGate(/*isImmediately=*/false);
+                         }});
+}
+
+void MainMenuSFSController::ShowLoginErrorMessage(const std::string& message) {
+    dialogMessage->Show({.title = "alert_title", .text = message});
+}
+
+void MainMenuSFSController::OnModeratorMessage(const net::Event& evt) {
+    dialogTopMessage->ShowOnTop({.title = "attention", .text = evt.message});
+}
+
+}  // namespace hangars

@@ -1,0 +1,101 @@
+// Logging in.
+#include "engine/Log.h"
+#include "game/online/MainMenuSFSController.h"
+#include "game/online/SmartFoxController.h"
+#include "game/services/GameUtil.h"
+#include "game/services/MyCommon.h"
+#include "game/services/PrefsUtil.h"
+#include "net/Client.h"
+#include "platform/Platform.h"
+#include "rules/ServerConstants.h"
+#include "ui/Localization.h"
+
+namespace hangars {
+namespace {
+
+constexpr const char* kDeviceType = "A";
+
+// The first value that is asked for becomes the saved one.
+std::string SecretOr(const char* tag, const std::string& firstValue) {
+    std::string saved = PrefsUtil::GetString(tag, "", kEncrypted);
+    if (!saved.empty()) return saved;
+    PrefsUtil::SaveValue(tag, firstValue, kEncrypted);
+    return firstValue;
+}
+
+const char* MessageKeyOf(int errorCode) {
+    switch (static_cast<rules::LoginError>(errorCode)) {
+        case rules::LoginError::ServerFull:
+            return "max_conn";
+        case rules::LoginError::Maintenance:
+            return "server_mainten";
+        case rules::LoginError::AlreadyLoggedIn:
+            return "already_logged_in";
+        case rules::LoginError::Banned:
+            return "user_banned";
+        default:
+            return "login_fail";
+    }
+}
+
+}  // namespace
+
+void SmartFoxController::LoginToServer(bool isInitialLogin) {
+    const std::string loginId = GetLoginId();
+    const std::string validator = GetLoginIdValidator();
+    if (loginId != validator) {
+        PrefsUtil::SaveValue(PrefsUtil::UserId, validator);
+        gameUtil->myId = validator;
+        return ShowServerErrorMessage(ui::Localize("account_wrong"), /*reconnectOnOk=*/false);
+    }
+    smartFox->Login(loginId, platform::Platform::Get().settings.login.placeholder, ZoneName,
+                    LoginRequestParams(isInitialLogin));
+}
+
+std::string SmartFoxController::GetLoginId() {
+    const std::string id = PrefsUtil::GetString(PrefsUtil::UserId);
+    return id.empty() ? rules::kGuestName : id;
+}
+
+std::string SmartFoxController::GetLoginIdValidator() {
+    return SecretOr(PrefsUtil::UserIdValidator, GetLoginId());
+}
+
+std::string SmartFoxController::GetPassword() {
+    return SecretOr(PrefsUtil::Password, platform::Platform::Get().settings.login.sentinel);
+}
+
+net::Object SmartFoxController::LoginRequestParams(bool isInitialLogin) {
+    deviceId = MyCommon::GetDeviceID();
+
+    net::Object params;
+    params.PutInt("ve", MyCommon::CurrentVersionCode);
+    if (isInitialLogin && gameUtil->GetMySavedId().empty())
+        params.PutString("cc", gameUtil->GetCountryCode());
+    params.PutString("dt", kDeviceType).PutString("di", deviceId);
+    if (gameUtil->availableRoomGroups.empty()) params.PutBool("rl", false);
+    if (isInitialLogin && gameUtil->isDeveloperVersion) params.PutBool("dv", true);
+    params.PutString("pw", GetPassword());
+    return params;
+}
+
+void SmartFoxController::OnLogin(const net::Event& evt) {
+    HideDialogLoading();
+    const std::string& id = evt.user.name;
+    if (id.empty()) return;
+
+    if (gameUtil->GetMySavedId() != id) {
+        PrefsUtil::SaveValue(PrefsUtil::UserId, id);
+        PrefsUtil::SaveValue(PrefsUtil::UserIdValidator, id, kEncrypted);
+    }
+    gameUtil->myId = id;
+    if (!evt.params.IsEmpty() && mainMenuSFSController)
+        mainMenuSFSController->GetInfoAfterLoggedIn(evt.params);
+}
+
+void SmartFoxController::OnLoginError(const net::Event& evt) {
+    Log("Login error: {}", evt.errorMessage);
+    ShowServerErrorMessage(ui::Localize(MessageKeyOf(evt.errorCode)), /*reconnectOnOk=*/false);
+}
+
+}  // namespace hangars

@@ -1,0 +1,140 @@
+#include "game/online/TreasureBoxController.h"
+
+#include <fmt/core.h>
+
+#include "engine/GameObject.h"
+#include "game/menu/CoinEffectController.h"
+#include "game/menu/DialogTreasureBox.h"
+#include "game/menu/GUIMainMenu.h"
+#include "game/online/MainMenuSFSController.h"
+#include "game/screens/DialogMessage2.h"
+#include "game/services/GameUtil.h"
+#include "game/services/NumberText.h"
+#include "ui/Label.h"
+#include "ui/Sprite.h"
+
+namespace hangars {
+namespace {
+
+constexpr int kSecondsPerHour = 3600;
+constexpr int kSecondsPerMinute = 60;
+constexpr std::size_t kServerTimeLength = std::string_view("yyyy-MM-dd HH:mm:ss").size();
+
+void Show(GameObject* object, bool isShown) {
+    if (object) object->SetActive(isShown);
+}
+
+void Show(const ui::Label* label, bool isShown) {
+    if (label) label->gameObject->SetActive(isShown);
+}
+
+std::optional<WallTime> ParseServerTime(std::string_view text) {
+    if (text.size() < kServerTimeLength || text[4] != '-' || text[7] != '-') return std::nullopt;
+    text = text.substr(0, kServerTimeLength);
+    return ParseTime(
+        fmt::format("{}/{}/{}{}", text.substr(5, 2), text.substr(8, 2), text.substr(0, 4), text.substr(10)));
+}
+
+}  // namespace
+
+void TreasureBoxController::OnEnable() {
+    treasureBoxLastGetTime = GameUtil::GetInstance().treasureBoxLastGetTime;
+    if (boxStatus == BoxStatus::CountingDown) ShowCountDownTimer();
+}
+
+void TreasureBoxController::Update() {
+    if (boxStatus == BoxStatus::CountingDown) UpdateTreasureBoxTimeDisplay();
+}
+
+void TreasureBoxController::UpdateTreasureBoxTimeDisplay() {
+    const double elapsed = ServerNow() - treasureBoxLastGetTime;
+    Show(lblMessage, elapsed > treasureBoxExpireTime);
+    if (elapsed < treasureBoxPeriod) return ShowTimeLeft(static_cast<int>(treasureBoxPeriod - elapsed));
+
+    ShowCallToAct();
+    if (elapsed > treasureBoxExpireTime) {
+        boxStatus = BoxStatus::Expired;
+        if (lblMessage) lblMessage->SetKey("tb_expired");
+    } else {
+        boxStatus = BoxStatus::ReadyToTakeCoins;
+        if (lblTreasureBoxTimer) lblTreasureBoxTimer->SetText("-");
+        imgTreasureBox->sprite = tbOpen;
+        Show(btnHelp, false);
+    }
+}
+
+void TreasureBoxController::ShowTimeLeft(int seconds) {
+    const std::string text =
+        fmt::format("{}:{:02}:{:02}", seconds / kSecondsPerHour,
+                    seconds % kSecondsPerHour / kSecondsPerMinute, seconds % kSecondsPerMinute);
+    for (ui::Label* label : {lblTreasureBoxTimer, lblTimer}) {
+        if (label) label->SetText(text);
+    }
+}
+
+void TreasureBoxController::ShowCallToAct() {
+    Show(btnAction, true);
+    Show(imgFullGlow, true);
+    Show(lblTimer, false);
+    Show(lblTreasureBoxTimer, false);
+}
+
+void TreasureBoxController::ShowCountDownTimer() {
+    Show(btnAction, false);
+    Show(imgFullGlow, false);
+    Show(lblTimer, true);
+    Show(lblTreasureBoxTimer, true);
+    Show(btnHelp, true);
+    imgTreasureBox->sprite = tbClose;
+}
+
+void TreasureBoxController::StartCountDown() { CountDownFrom(ServerNow()); }
+
+void TreasureBoxController::RefresTreasureBoxLastGetCoinsTime(std::string_view timeStr) {
+    CountDownFrom(ParseServerTime(timeStr).value_or(kEarliestTime));
+}
+
+void TreasureBoxController::CountDownFrom(WallTime lastGetTime) {
+    GameUtil::GetInstance().treasureBoxLastGetTime = treasureBoxLastGetTime = lastGetTime;
+    boxStatus = BoxStatus::CountingDown;
+    ShowCountDownTimer();
+}
+
+void TreasureBoxController::TreasureBoxClicked() {
+    if (boxStatus == BoxStatus::CountingDown) return dialogTreasureBox->ShowDialogPanel();
+    if (std::exchange(isWaitingServerResponse, true)) return;
+
+    if (boxStatus == BoxStatus::ReadyToTakeCoins) {
+        mainMenuSFSHandler->TreasureBoxTakeCoins(/*needReconnect=*/true);
+    } else {
+        mainMenuSFSHandler->TreasureBoxResetCountDown(/*needReconnect=*/true);
+    }
+}
+
+void TreasureBoxController::OnTreasureBoxTakeCoinsResponse(const net::Object& parameters) {
+    const int coins = ParseWholeNumber(parameters.GetString("tbd")).value_or(0);
+    if (coins <= 0) return ShowRefusal();
+
+    GameUtil& gameUtil = GameUtil::GetInstance();
+    m_CoinEffectController->Play(coins);
+    gameUtil.AddCoins(coins);
+    if (guiMainMenu->gameObject->ActiveSelf()) guiMainMenu->LoadMyInfoLocally();
+    StartCountDown();
+    gameUtil.TrackEvent("treasure_box_take", "coins", coins);
+    isWaitingServerResponse = false;
+}
+
+void TreasureBoxController::OnTreasureBoxResetCountDownResponse(const net::Object& parameters) {
+    if (parameters.GetString("tbd") != "1") return ShowRefusal();
+    StartCountDown();
+    Show(lblMessage, false);
+    isWaitingServerResponse = false;
+}
+
+void TreasureBoxController::ShowRefusal() {
+    dialogMessage->Show({.title = "treasure_box", .message = "tb_pick_fail", .onFirst = [this] {
+                             isWaitingServerResponse = false;
+                         }});
+}
+
+}  // namespace hangars
