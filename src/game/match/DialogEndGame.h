@@ -10,6 +10,9 @@ class DialogEndGame : public DialogBase {
 public:
     void SetData(EndGameType _endGameType, bool _isGameFinished);
     void OnInterstitialClosed();
+    void OnWantToPlayAgainMsgReceived(int playerServerId, int senderIndex);
+    void OnMyWishRelayed();
+    void OnExitPlayAgainReceived(int senderIndex);
 };
 
 }  // namespace hangars

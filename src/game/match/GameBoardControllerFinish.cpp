@@ -34,13 +34,13 @@ void GameBoardController::CurrentPlayerFinished() {
     isInAction = false;
     if (IsGameEnded()) return EndGame();
 
+    if (isOnline) return gameBoardSFSController->OnFirstFinisher(*currentPlayer);
+
     // The last move goes into the save together with the rank, or a continued game would play it again.
-    if (!isOnline) {
-        SetMovePlaneLocalAction();
-        SetRolled6Count(0);
-        UpdatePlanePositionSaveData();
-        SaveLastLocalGameAction();
-    }
+    SetMovePlaneLocalAction();
+    SetRolled6Count(0);
+    UpdatePlanePositionSaveData();
+    SaveLastLocalGameAction();
     status = GameStatus::Paused;
     ShowResult(/*isGameFinished=*/false);
 }

@@ -91,7 +91,7 @@ void MainMenuSFSController::RunFollowUp() {
         case ReConnectionType::DailyAward:
             return AddFreeCoins(/*reconnectIfNeeded=*/false, addFreeCoinsType, addFreeCoinsCount);
         case ReConnectionType::PlayWithFriend:
-            return guiFriend->InviteToPlay(/*reconnectIfNeeded=*/false);
+            return guiFriend->InviteToPlay(/*shouldReconnect=*/false);
         case ReConnectionType::ClickOnlineAfterConnected:
             return guiMainMenu->BtnOnlineClicked();
         case ReConnectionType::PlayOnlineOnReconnected:

@@ -55,7 +55,7 @@ void MainMenuSFSController::RejectInvitation(const net::Invitation& invitation) 
 
 // A friend who accepts simply turns up in the room.
 void MainMenuSFSController::OnInvitationReply(const net::Event& evt) {
-    if (evt.reply != net::InvitationReply::Accept) guiJoinRoom->FriendPlayInvitationRejected(evt.user);
+    if (evt.reply != net::InvitationReply::Accept) guiJoinRoom->FriendPlayInvitationRejected(&evt.user);
 }
 
 void MainMenuSFSController::OnInvitationReplyError(const net::Event& /*evt*/) {

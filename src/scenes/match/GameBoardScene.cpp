@@ -70,6 +70,7 @@ void BuildGameBoardScene(Scene& scene) {
 
     BuildBoard(match);
     BuildHud(match);
+    BuildSeatPanels(match);
 }
 
 }  // namespace hangars::scenes

@@ -46,5 +46,7 @@ struct MatchScene {
 void BuildBoard(MatchScene& match);
 // The dice buttons, the turn bars, the title and the pause button.
 void BuildHud(MatchScene& match);
+// The online match driver, the seat panels with their bubbles, and the notes beside the board.
+void BuildSeatPanels(MatchScene& match);
 
 }  // namespace hangars::scenes

@@ -1,0 +1,134 @@
+#include "engine/Collider2D.h"
+#include "game/match/PlaneSprite.h"
+#include "game/online/GameBoardSFSController.h"
+#include "game/online/PlayerInfoController.h"
+#include "rules/board/Board.h"
+#include "scenes/common/CommonScreens.h"
+#include "scenes/match/MatchScene.h"
+#include "scenes/theme/Theme.h"
+
+namespace hangars::scenes {
+namespace {
+
+// From the middle of a left-hand panel; a right-hand one is its mirror image.
+constexpr float kPhotoX = -68;
+constexpr float kRibbonX = -18;  // Its outer end tucks under the picture from here.
+constexpr float kRibbonWidth = 132;
+constexpr float kTextX = 36;
+constexpr float kTextWidth = 122;
+constexpr float kBadgeX = -92;
+
+constexpr Vec2 kBubbleSize{300, 120};
+constexpr Vec2 kBubbleTip{52.F / 300, 1};
+constexpr int kBubbleDepth = 5;
+
+// The signs of a panel's coordinates, clockwise from the lower left.
+constexpr std::array<Vec2, 4> kCorners = {Vec2{-1, -1}, Vec2{-1, 1}, Vec2{1, 1}, Vec2{1, -1}};
+
+void BuildIdentity(PlayerDisplayController& panel, float mirror) {
+    GameObject& root = *panel.gameObject;
+    panel.imgBoxBorder = &theme::Sprite(root, "ImgBoxBorder", {.size = kSeatPanelSize});
+
+    GameObject& ribbon = root.CreateChild("Ribbon", {kRibbonX * mirror, 20});
+    panel.imgRibbon =
+        &theme::Sprite(ribbon, "ImgRibbon", {.at = {-15 * mirror, 0}, .size = {kRibbonWidth, 34}});
+    panel.imgRibbon->pivot.x = mirror > 0 ? 0 : 1;
+    panel.lblName =
+        &theme::Label(root, "LblName", {.at = {kTextX * mirror, 21}, .fontSize = 24, .width = kTextWidth});
+    panel.lblRecord = &theme::Label(root, "LblRecord",
+                                    {.at = {kTextX * mirror, -17},
+                                     .fontSize = theme::kSmallText,
+                                     .colour = theme::kSoftInk,
+                                     .width = kTextWidth + 6});
+    panel.imgPhoto = &theme::Sprite(root, "ImgPhoto", {.at = {kPhotoX * mirror, 2}, .size = {70, 70}});
+
+    panel.imgAutoPlay = &root.CreateChild("ImgAutoPlay", {kPhotoX * mirror, 2});
+    theme::Shape(*panel.imgAutoPlay, "Disc", {.size = {68, 68}, .colour = theme::kInk.WithAlpha(0.85F)});
+    theme::Sprite(*panel.imgAutoPlay, "Icon", {.sprite = "icons/robot", .size = {44, 44}});
+    panel.imgAutoPlay->SetActive(false);
+}
+
+// The timer and the bubbles stand on the edge that faces the board.
+void BuildSigns(PlayerDisplayController& panel, Vec2 corner) {
+    GameObject& root = *panel.gameObject;
+    const float mirror = -corner.x;
+    const float edge = -corner.y * kSeatPanelSize.y / 2;
+
+    panel.imgTimeBar =
+        &theme::Sprite(root, "ImgTimeBar", {.at = {kBadgeX * mirror, edge * 0.75F}, .size = {48, 48}});
+    panel.lblTimer = &theme::Label(*panel.imgTimeBar->gameObject, "LblTimer", {.at = {0, 1}, .fontSize = 28});
+    panel.ResetTimer();
+
+    panel.imgEmotion =
+        &theme::Sprite(root, "ImgEmotion", {.at = {kTextX * mirror, edge * 1.7F}, .size = {104, 104}});
+    panel.imgMessageBG =
+        &theme::Sprite(root, "ImgMessageBG",
+                       {.sprite = "speech_bubble", .at = {-48 * mirror, edge * 0.85F}, .size = kBubbleSize});
+    panel.imgMessageBG->pivot = kBubbleTip;
+    panel.lblChatMessage = &theme::Label(*panel.imgMessageBG->gameObject, "LblChatMessage",
+                                         {.at = {98, -71}, .fontSize = 24, .width = 268, .lines = 3});
+    panel.lblChatMessage->size.y = 84;
+    panel.imgEmotion->gameObject->depth = 1;
+    panel.imgEmotion->gameObject->SetActive(false);
+    panel.imgMessageBG->gameObject->SetActive(false);
+}
+
+PlayerDisplayController& BuildPanel(GameObject& parent, int position) {
+    const Vec2 corner = kCorners[position];
+    GameObject& root =
+        parent.CreateChild("SeatPanel" + std::to_string(position),
+                           {corner.x * kSeatPanelX, corner.y > 0 ? kOnlineUpperRowY : kOnlineLowerRowY});
+    root.Add<Collider2D>(kSeatPanelSize);
+
+    auto& panel = root.Add<PlayerDisplayController>();
+    BuildIdentity(panel, /*mirror=*/-corner.x);
+    BuildSigns(panel, corner);
+    panel.SetStyle(rules::kColours[position]);
+    root.SetActive(false);
+    return panel;
+}
+
+// Both stand over the die: the one invites a tap, the other points away to the other players.
+void BuildTurnArrows(PlayerInfoController& panels) {
+    const auto arrow = [&panels](std::string name, float alpha) {
+        GameObject* object = theme::Sprite(*panels.gameObject, std::move(name),
+                                           {.sprite = "turn_arrow",
+                                            .at = {0, kOnlineLowerRowY + 68},
+                                            .colour = theme::kWhite.WithAlpha(alpha)})
+                                 .gameObject;
+        object->SetActive(false);
+        return object;
+    };
+    panels.imgArrow1 = arrow("ImgArrow1", 1);
+    panels.imgArrow2 = arrow("ImgArrow2", 0.45F);
+    panels.imgArrow2->localAngle = 180;
+}
+
+}  // namespace
+
+void BuildSeatPanels(MatchScene& match) {
+    GameObject& root = match.hud.onlineUI.root->CreateChild("SeatPanels");
+    root.depth = kBubbleDepth;
+    auto& panels = root.Add<PlayerInfoController>();
+    for (const MyColour colour : rules::kColours) {
+        const int position = static_cast<int>(colour);
+        panels.playerDisplayControllerArray[position] = &BuildPanel(root, position);
+        panels.textureAvatars[position] = PlaneSprite(colour);
+    }
+    BuildTurnArrows(panels);
+    panels.lblNoActionLeft =
+        &theme::Label(root, "LblNoActionLeft", {.at = {0, kOnlineBoardY - 92}, .colour = theme::kRed});
+    panels.lblNoActionLeft->gameObject->SetActive(false);
+
+    auto& driver = match.scene.CreateRoot("GameBoardSFSController").Add<GameBoardSFSController>();
+    match.controller.gameBoardSFSController = &driver;
+    driver.gameBoardController = &match.controller;
+    driver.playerInfoController = &panels;
+    driver.guiGate = match.controller.guiGate;
+    driver.dialogMessage = match.controller.dialogMessage;
+    driver.dialogTopMessage = &BuildTopMessageBox(match.dialogScreen);
+    driver.gameBoardGO = &match.board;
+    driver.lblBetRatio = &theme::Label(root, "LblBetRatio", {.at = {0, kOnlineBoardY + 92}});
+}
+
+}  // namespace hangars::scenes
