@@ -37,6 +37,7 @@ void MainMenuSFSController::Start() {
 
 void MainMenuSFSController::RetryConnection(ReConnectionType type, bool forceReconnect) {
     reconnectionType = type;
+    gameUtil->isLastGameLocal = false;  // The player has asked for this, and must hear of a failure.
     // A page can ask on its first frame, which may come before this handler's.
     if (SmartFoxController* connection = gameUtil->GetSmartFoxController()) {
         connection->RetryConnection(forceReconnect);
