@@ -4,6 +4,7 @@
 #include "game/services/GameUtil.h"
 #include "game/services/LanguagePreference.h"
 #include "scenes/match/GameBoardScene.h"
+#include "scenes/menu/MainMenuScene.h"
 #include "scenes/overlay/PlatformOverlay.h"
 
 namespace hangars::scenes {
@@ -12,6 +13,7 @@ void Install() {
     LanguagePreference::Restore();
 
     Scene& scene = Scene::Get();
+    scene.Register(GameUtil::SCENE_MAIN_MENU, BuildMainMenuScene);
     scene.Register(GameUtil::SCENE_GAME, BuildGameBoardScene);
     BuildPlatformOverlay();
 }

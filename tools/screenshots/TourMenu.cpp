@@ -7,6 +7,7 @@ namespace {
 
 constexpr double kSettleSeconds = 0.6;
 constexpr double kLoginSeconds = 2;
+constexpr int kSlowLink = 500;  // Milliseconds each way: time enough to see a wait.
 
 void TapAndShoot(const Studio& studio, Driver& game, std::string_view button, std::string_view picture) {
     game.Tap(button);
@@ -53,7 +54,7 @@ void WalkInvitation(const Studio& studio) {
     guest.WaitFor("DialogMessage");
     guest.Wait(kSettleSeconds);
     studio.Shoot(guest, "friends_invitation");
-    guest.Link().SetDelay(server::kSecond);
+    guest.Link().SetDelay(kSlowLink, kSlowLink);
     TapAndShoot(studio, guest, "DialogMessage/Button1", "friends_joining");
 }
 
@@ -63,7 +64,7 @@ void WalkLobby(const Studio& studio) {
     Driver guest(studio.Options(&server));
     OpenFriendGames(host);
     TapAndShoot(studio, host, "DialogChooseMode/Btn4X", "lobby");
-    host.Link().SetDelay(server::kSecond / 2);
+    host.Link().SetDelay(kSlowLink, kSlowLink);
     TapAndShoot(studio, host, "BtnHost", "lobby_waiting");
     host.WaitFor("ReadyState");
     const std::string code = host.TextOf("LblRoomCode");

@@ -8,6 +8,8 @@ namespace hangars {
 
 void TourBoards(const Studio& studio);
 void TourMatch(const Studio& studio);
+void TourMenu(const Studio& studio);
+void TourRooms(const Studio& studio);
 void TourSettings(const Studio& studio);
 void TourRanking(const Studio& studio);
 void TourCoins(const Studio& studio);
