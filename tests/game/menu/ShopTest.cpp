@@ -10,9 +10,9 @@ using ui::Localize;
 
 constexpr const char* kReceived = "You have received 1000 coins!";
 
-using Shop = SignedIn;
+using ShopByTaps = SignedIn;
 
-TEST_F(Shop, APackIsCreditedOnceAndEndsTheAdverts) {
+TEST_F(ShopByTaps, APackIsCreditedOnceAndEndsTheAdverts) {
     Tap("BtnShop");
     Tap("CoinsShopPage/1");
     Tap("BtnConfirmPurchase");
@@ -26,10 +26,10 @@ TEST_F(Shop, APackIsCreditedOnceAndEndsTheAdverts) {
     EXPECT_FALSE(AdsUtil::GetInstance().displayAds);
 }
 
-TEST_F(Shop, WithTheServerDownAPackEndsInAMessage) {
+TEST_F(ShopByTaps, WithTheServerDownAPackEndsInAMessage) {
     server.GoDown();
     Tap("BtnShop");
-    Tap("CoinsShopPage/0/BtnBuy");
+    Tap("0/BtnBuy");
     Tap("BtnConfirmPurchase");
     EXPECT_EQ(CloseNativeMessage(), Localize("purchase_fail"));
 
@@ -41,7 +41,7 @@ TEST_F(Shop, WithTheServerDownAPackEndsInAMessage) {
     EXPECT_EQ(SavedCoins(), kStartingCoins);
 }
 
-TEST_F(Shop, LikingThePagePaysOnlyOnce) {
+TEST_F(ShopByTaps, LikingThePagePaysOnlyOnce) {
     Tap("BtnShop");
     Tap("TabFreeCoins");
     Tap("BtnLikeFacebook");
