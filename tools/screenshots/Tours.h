@@ -20,8 +20,8 @@ struct Tour {
 };
 
 inline constexpr Tour kTours[] = {
-    {"boards", TourBoards},   {"match", TourMatch}, {"settings", TourSettings},
-    {"ranking", TourRanking}, {"coins", TourCoins},
+    {"boards", TourBoards},     {"match", TourMatch},     {"menu", TourMenu},   {"rooms", TourRooms},
+    {"settings", TourSettings}, {"ranking", TourRanking}, {"coins", TourCoins},
 };
 
 }  // namespace hangars
