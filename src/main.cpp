@@ -71,7 +71,6 @@ void Play(const Flags& flags) {
     Engine engine({
         .screenWidth = static_cast<int>(display.Size().x),
         .screenHeight = static_cast<int>(display.Size().y),
-        .dpi = display.Dpi(),
         .seed = SystemRandomBits(),
         .assetFolder = AssetFolder(),
         .log = OpenLog(flags.dataFolder),

@@ -43,7 +43,7 @@ bool Engine::HasCurrent() { return current != nullptr; }
 Engine::Engine(Options options) : parts_(std::make_unique<Parts>(std::move(options))) {
     MakeCurrent();
     const Options& given = parts_->options;
-    parts_->screen = {.width = given.screenWidth, .height = given.screenHeight, .dpi = given.dpi};
+    parts_->screen = {.width = given.screenWidth, .height = given.screenHeight};
     parts_->clock.utcSeconds = given.utcSeconds;
     parts_->clock.utcOffsetSeconds = given.utcOffsetSeconds;
 }

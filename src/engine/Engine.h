@@ -20,7 +20,6 @@ public:
     struct Options {
         int screenWidth = 640;
         int screenHeight = 960;
-        float dpi = 160;
         std::uint64_t seed = 1;
         double utcSeconds = 0;
         int utcOffsetSeconds = 0;

@@ -14,9 +14,7 @@ struct Screen {
 
     int width = 640;
     int height = 960;
-    float dpi = 160;
     int targetFrameRate = 60;
-    bool neverSleeps = false;
 
     Vec2 Size() const { return {static_cast<float>(width), static_cast<float>(height)}; }
 

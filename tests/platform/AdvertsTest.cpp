@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/Clock.h"
-#include "platform/BareGame.h"
-#include "support/TestDevice.h"
+#include "platform/Platform.h"
+#include "support/BareGame.h"
 
 namespace hangars::platform {
 namespace {
@@ -13,6 +13,8 @@ using testing::SizeIs;
 
 class HouseAdvert : public testing::Test {
 protected:
+    HouseAdvert() { game.Launch(); }
+
     void LoadVideo(const std::string& unit) {
         game->adverts->LoadRewarded(unit, [this](std::unique_ptr<FullScreenAd> ad, const std::string& error) {
             video = std::move(ad);
@@ -25,13 +27,12 @@ protected:
     void WatchAndClose(double seconds) {
         LoadVideo("unit");
         video->Show([this] { heard.emplace_back("reward"); });
-        game.Run(seconds);
+        game.Wait(seconds);
         game->overlay.fullScreenCard->close();
-        game.Run(10);
+        game.Wait(10);
     }
 
-    TestDevice device;
-    BareGame game{[this] { return device.MakePlatform(); }};
+    BareGame game;
     std::unique_ptr<FullScreenAd> video;
     std::vector<std::string> heard;
 };

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "platform/BareGame.h"
-#include "platform/Desktop.h"
+#include "platform/Platform.h"
 #include "platform/analytics/EventFile.h"
 #include "platform/device/FileSystem.h"
+#include "support/BareGame.h"
 #include "support/TempFolder.h"
 
 namespace hangars::platform {
@@ -12,7 +12,7 @@ namespace {
 class DesktopAnalytics : public testing::Test {
 protected:
     TempFolder folder;
-    BareGame game{[this] { return MakeDesktopPlatform({.remote = {{"key", "remote"}}}, folder.Path()); }};
+    BareGame game{folder.Path(), {.remote = {{"key", "remote"}}}};
     Analytics& analytics = *game->analytics;
 };
 
@@ -23,7 +23,7 @@ TEST_F(DesktopAnalytics, EventsBecomeJsonLinesWhileCollectionIsOn) {
     analytics.LogEvent("Unseen", {});
 
     EXPECT_EQ(ReadFile(folder / "analytics.jsonl"),
-              R"({"time":"1970-01-01T00:00:00Z","user":"42","event":"Shop",)"
+              R"({"time":"2026-03-14T07:05:07Z","user":"42","event":"Shop",)"
               R"("parameters":{"coins":7,"reason":"a \"b\"\n"}})"
               "\n");
 }

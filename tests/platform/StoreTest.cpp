@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "platform/BareGame.h"
-#include "support/TestDevice.h"
+#include "platform/Platform.h"
+#include "support/BareGame.h"
 
 namespace hangars::platform {
 namespace {
@@ -12,7 +12,7 @@ using testing::IsEmpty;
 class TestStore : public testing::Test {
 protected:
     TestStore() {
-        device.web = [this](const HttpRequest& request) -> std::optional<HttpReply> {
+        game.device.web = [this](const HttpRequest& request) -> std::optional<HttpReply> {
             if (request.IsPost()) return purchaseReply;
             return HttpReply{200, R"([{"id":"small","price":0.99,"currency":"USD"},{"id":"large"}])"};
         };
@@ -21,8 +21,8 @@ protected:
 
     // Starts a game that connects and fetches, as the shop does.
     void Restart() {
-        game.emplace([this] { return device.MakePlatform(); });
-        Store& store = *(*game)->store;
+        game.Launch();
+        Store& store = *game->store;
         store.events.purchasePending = [this](const Order& order) {
             heard.push_back("pending " + order.id + " " + order.receipt);
             lastOrder = order;
@@ -37,24 +37,23 @@ protected:
             if (error) return heard.push_back(*error);
             store.FetchProducts({"small", "large"});
         });
-        game->Run(1);
+        game.Wait(1);
     }
 
     void Buy(const std::string& product, bool accepts = true) {
-        (*game)->store->Purchase(product);
-        game->Step();
-        if (const auto sheet = (*game)->overlay.purchaseSheet) sheet->answer(accepts);
-        game->Run(HttpClient::kTimeoutSeconds + 1);
+        game->store->Purchase(product);
+        game.Step();
+        if (const auto sheet = game->overlay.purchaseSheet) sheet->answer(accepts);
+        game.Wait(HttpClient::kTimeoutSeconds + 1);
     }
 
     std::vector<std::string> TakeHeard() { return std::exchange(heard, {}); }
 
-    TestDevice device;
     std::optional<HttpReply> purchaseReply =
         HttpReply{200, R"({"orderId":"1","productId":"small","receipt":"R"})"};
     std::vector<std::string> heard;
     Order lastOrder;
-    std::optional<BareGame> game;
+    BareGame game;
 };
 
 TEST_F(TestStore, APaidOrderIsDeliveredAgainUntilItIsConfirmed) {
@@ -62,18 +61,18 @@ TEST_F(TestStore, APaidOrderIsDeliveredAgainUntilItIsConfirmed) {
     EXPECT_THAT(TakeHeard(), ElementsAre("pending 1 R"));
     EXPECT_EQ(lastOrder.cart.at(0).localizedPrice, 0.99);
     EXPECT_EQ(lastOrder.cart.at(0).transactionId, "1");
-    EXPECT_TRUE(device.saveFiles["store"].at("pending").encrypted);
+    EXPECT_TRUE(game.device.saveFiles["store"].at("pending").encrypted);
 
-    device.requests.clear();
+    game.device.requests.clear();
     Buy("small");
     EXPECT_THAT(TakeHeard(), ElementsAre("pending 1 R"));
-    EXPECT_THAT(device.requests, IsEmpty()) << "it is not paid for twice";
+    EXPECT_THAT(game.device.requests, IsEmpty()) << "it is not paid for twice";
 
     Restart();
     EXPECT_THAT(TakeHeard(), ElementsAre("pending 1 R"));
 
-    (*game)->store->Confirm(lastOrder);
-    game->Step();
+    game->store->Confirm(lastOrder);
+    game.Step();
     Restart();
     EXPECT_THAT(TakeHeard(), ElementsAre("confirmed 1"));
 }
@@ -82,7 +81,8 @@ TEST_F(TestStore, ConfirmingOneOrderLeavesTheOthersPending) {
     Buy("small");
     purchaseReply = {200, R"({"orderId":"2","productId":"large","receipt":"S"})"};
     Buy("large");
-    (*game)->store->Confirm(lastOrder);
+    game->store->Confirm(lastOrder);
+    game.Step();
     heard.clear();
 
     Restart();
@@ -103,11 +103,11 @@ TEST_F(TestStore, EveryFailedPurchaseIsReportedAndLeavesNothingBehind) {
 }
 
 TEST_F(TestStore, AServerWithoutAStoreFailsTheConnection) {
-    device.web = [](const HttpRequest&) { return HttpReply{404}; };
+    game.device.web = [](const HttpRequest&) { return HttpReply{404}; };
     Restart();
 
     EXPECT_THAT(heard, ElementsAre("The store cannot be reached: HTTP status 404"));
-    EXPECT_THAT((*game)->store->Products(), IsEmpty());
+    EXPECT_THAT(game->store->Products(), IsEmpty());
 }
 
 }  // namespace

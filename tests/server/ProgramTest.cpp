@@ -12,6 +12,7 @@
 #include "server/config/Files.h"
 #include "server/config/ServerSettings.h"
 #include "server/support/ScriptedPlayer.h"
+#include "support/TempFolder.h"
 
 namespace hangars::server {
 namespace {
@@ -46,7 +47,7 @@ protected:
         return toml::parse_file(folder / "data/client.toml")["server"][key].value_or(0);
     }
 
-    const ScratchFolder folder;
+    const TempFolder folder;
 
 private:
     std::string ReadLine() {

@@ -1,27 +1,11 @@
 #pragma once
 
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
-#include <gtest/gtest.h>
 #include <sys/wait.h>
 
 namespace hangars::server {
-
-// A new folder that goes, with all in it, when the test ends.
-class ScratchFolder {
-public:
-    ScratchFolder() { EXPECT_NE(mkdtemp(path_.data()), nullptr); }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ~ScratchFolder() { std::filesystem::remove_all(path_); }
-
-    std::string operator/(const std::string& name) const { return path_ + "/" + name; }
-
-private:
-    std::string path_ = std::filesystem::temp_directory_path() / "hangars-server-XXXXXX";
-};
 
 struct CommandResult {
     int exitCode = 0;

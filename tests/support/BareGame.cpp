@@ -4,6 +4,7 @@
 
 #include "game/services/GameUtil.h"
 #include "game/services/LanguagePreference.h"
+#include "platform/Desktop.h"
 #include "platform/Platform.h"
 #include "platform/web/CurlClient.h"
 
@@ -19,8 +20,18 @@ Routine RunAndReport(Routine routine, bool* hasEnded) {
 
 BareGame::BareGame() { frameSeconds = 0.02; }
 
+BareGame::BareGame(const std::string& dataFolder, platform::Settings settings) : BareGame() {
+    StartEngine(setup);
+    platform::Platform::Install(platform::MakeDesktopPlatform(std::move(settings), dataFolder));
+}
+
 // The device must outlive the engine.
 BareGame::~BareGame() { StopEngine(); }
+
+platform::Platform* BareGame::operator->() {
+    Use();
+    return &platform::Platform::Get();
+}
 
 void BareGame::Launch(Scene::Builder build) {
     StepAlone(0);  // Commits what the test has saved since the last frame.

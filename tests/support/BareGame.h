@@ -13,7 +13,11 @@ namespace hangars {
 class BareGame : public EngineDriver {
 public:
     BareGame();
+    // Starts at once, on the desktop's real platform in place of the test device.
+    explicit BareGame(const std::string& dataFolder, platform::Settings settings = {});
     ~BareGame() override;
+
+    platform::Platform* operator->();
 
     // Starts the game, anew if it is running, with the test's own menu scene and an empty match scene.
     void Launch(Scene::Builder build = {});

@@ -147,12 +147,6 @@ Display::~Display() = default;
 
 Vec2 Display::Size() const { return state_->screenSize; }
 
-float Display::Dpi() const {
-    float dpi = 0;
-    const int monitor = SDL_GetWindowDisplayIndex(state_->window.get());
-    return SDL_GetDisplayDPI(monitor, &dpi, nullptr, nullptr) == 0 ? dpi : 0;
-}
-
 bool Display::IsVisible() const {
     return (SDL_GetWindowFlags(state_->window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
 }
@@ -205,7 +199,5 @@ void Display::StopTextInput() {
 void Display::SetIcon(const Image& icon) {
     if (!icon.IsEmpty()) SDL_SetWindowIcon(state_->window.get(), AsSurface(icon).get());
 }
-
-void Display::KeepScreenAwake(bool isAwake) { isAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
 
 }  // namespace hangars

@@ -35,8 +35,6 @@ public:
 
     // The canvas's size in pixels when the window opened: the size of the engine's Screen.
     Vec2 Size() const;
-    // Dots per inch, or 0 when unknown.
-    float Dpi() const;
     // False while minimised or hidden: the game goes on, but there is no point in drawing it.
     bool IsVisible() const;
 
@@ -54,7 +52,6 @@ public:
     void StopTextInput();
 
     void SetIcon(const Image& icon);
-    void KeepScreenAwake(bool isAwake);
 
 private:
     struct State;

@@ -2,10 +2,8 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/Screen.h"
 #include "game/services/AdsExitUtil.h"
 #include "game/services/AdsUtil.h"
-#include "platform/Platform.h"
 
 namespace hangars {
 namespace {
@@ -16,18 +14,13 @@ constexpr float kLargeScreenY = -20;
 constexpr float kSmallScreenY = -150;
 constexpr float kUnmovedAboveY = -10;
 
-bool IsScreenLarge() {
-    const float dpi = platform::Platform::Get().device->ScreenDpi();
-    return dpi <= 0 || Length(Screen::Get().Size() / dpi) >= kLargeScreenInches;
-}
-
 }  // namespace
 
 void DialogExit::OnEnable() {
     if (!AdsUtil::GetInstance().displayAds) return;
     AdsExitUtil::GetInstance().DisplayAds();
     float& y = transContainer->localPosition.y;
-    if (y > kUnmovedAboveY) y = IsScreenLarge() ? kLargeScreenY : kSmallScreenY;
+    if (y > kUnmovedAboveY) y = AdsUtil::ScreenInches() >= kLargeScreenInches ? kLargeScreenY : kSmallScreenY;
 }
 
 // Also when another dialog takes its place.

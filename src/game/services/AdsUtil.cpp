@@ -1,5 +1,7 @@
 #include "game/services/AdsUtil.h"
 
+#include <limits>
+
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Screen.h"
@@ -31,12 +33,16 @@ AdsUtil& AdsUtil::GetInstance() { return Service<AdsUtil>(); }
 
 AdsUtil::AdsUtil() {
     const Vec2 pixels = Screen::Get().Size();
-    const float dpi = platform::Platform::Get().device->ScreenDpi();
-    isTablet = dpi <= 0 || Length(pixels / dpi) >= kTabletInches;
+    isTablet = ScreenInches() >= kTabletInches;
     isIPhone5OrShorter = pixels.y / pixels.x < kTallScreenRatio;
 }
 
 AdsUtil::~AdsUtil() = default;
+
+float AdsUtil::ScreenInches() {
+    const float dpi = platform::Platform::Get().device->ScreenDpi();
+    return dpi > 0 ? Length(Screen::Get().Size() / dpi) : std::numeric_limits<float>::infinity();
+}
 
 void AdsUtil::InitAdmobAds() {
     if (!hasAdmobInited) Adverts().Initialize([this] { hasAdmobInited = true; });

@@ -25,6 +25,9 @@ public:
     AdsUtil();
     ~AdsUtil();
 
+    // The diagonal. A screen that does not tell its density counts as infinitely large.
+    static float ScreenInches();
+
     void InitAdmobAds();
 
     // The bottom banner. Display creates it when needed and respects `displayAds`; Show does neither.

@@ -25,16 +25,11 @@ constexpr float kUpdateCheckDelay = 1;
 constexpr float kInterstitialDelay = 5;
 constexpr float kExitAdDelay = 10;
 
-void KeepScreenAwake(bool isKeptAwake) {
-    Screen::Get().neverSleeps = isKeptAwake;
-    platform::Platform::Get().device->KeepScreenAwake(isKeptAwake);
-}
-
 }  // namespace
 
 void MainController::Awake() {
     Screen::Get().targetFrameRate = kFrameRate;
-    KeepScreenAwake(true);
+    platform::Platform::Get().device->KeepScreenAwake(true);
 }
 
 void MainController::Start() {
@@ -92,7 +87,7 @@ void MainController::CheckTimePaused() {
 
 void MainController::OnApplicationQuit() {
     if (gameUtil && gameUtil->IsConnected()) gameUtil->smartFox->Disconnect();
-    KeepScreenAwake(false);
+    platform::Platform::Get().device->KeepScreenAwake(false);
 }
 
 }  // namespace hangars

@@ -7,13 +7,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "platform/BareGame.h"
 #include "platform/Desktop.h"
+#include "platform/Platform.h"
 #include "platform/StartupError.h"
 #include "platform/device/FileSystem.h"
 #include "platform/save/SaveDatabase.h"
+#include "support/BareGame.h"
 #include "support/TempFolder.h"
-#include "support/TestDevice.h"
 
 namespace hangars::platform {
 namespace {
@@ -25,10 +25,6 @@ using testing::ThrowsMessage;
 
 constexpr const char* kCoins = "savedata1?tag=cns";
 constexpr const char* kSecret = "savedata1?tag=ivo&encrypt=true";
-
-BareGame StartIn(const TempFolder& folder) {
-    return BareGame([&] { return MakeDesktopPlatform({}, folder.Path()); });
-}
 
 void ExpectStored(BareGame& game, const std::string& path, const SaveValue& value) {
     std::visit([&]<class T>(const T& held) { EXPECT_EQ(game->saves->Load<T>(path), held) << path; }, value);
@@ -56,20 +52,20 @@ TEST(SaveFiles, EveryKindComesBackUnchangedAfterARestart) {
     };
     const TempFolder folder;
     {
-        BareGame game = StartIn(folder);
+        BareGame game(folder.Path());
         forEachPath([&](const std::string& path, const SaveValue& value) { game->saves->Save(path, value); });
         game->saves->SetPreference("Language", "ZH-HK");
     }
-    BareGame game = StartIn(folder);
+    BareGame game(folder.Path());
     forEachPath([&](const std::string& path, const SaveValue& value) { ExpectStored(game, path, value); });
     EXPECT_EQ(game->saves->Preference("Language"), "ZH-HK");
     EXPECT_FALSE(game->saves->Exists("savedata1?tag=v0"));
-    EXPECT_EQ(game.log, "");
+    EXPECT_THAT(game.log, testing::IsEmpty());
 }
 
 TEST(SaveFiles, AnEntryOfAnotherKindOrEncryptionExistsButReadsAsMissing) {
-    TestDevice device;
-    BareGame game([&] { return device.MakePlatform(); });
+    BareGame game;
+    game.Launch();
     game->saves->Save(kSecret, 5);
 
     EXPECT_TRUE(game->saves->Exists("savedata1?tag=ivo"));
@@ -77,9 +73,9 @@ TEST(SaveFiles, AnEntryOfAnotherKindOrEncryptionExistsButReadsAsMissing) {
     EXPECT_EQ(game->saves->Load<std::int64_t>(kSecret), std::nullopt);
     EXPECT_EQ(game->saves->Load<int>(kSecret), 5);
 
-    EXPECT_TRUE(device.saveFiles.empty()) << "nothing is stored before the frame ends";
+    EXPECT_FALSE(game.device.saveFiles.contains("savedata1")) << "nothing is stored before the frame ends";
     game.Step();
-    EXPECT_TRUE(device.saveFiles["savedata1"].contains("ivo"));
+    EXPECT_TRUE(game.device.saveFiles["savedata1"].contains("ivo"));
 }
 
 TEST(SaveFiles, NoSecretLiesInClearAndTheKeyIsItsOwnersAlone) {
@@ -91,7 +87,7 @@ TEST(SaveFiles, NoSecretLiesInClearAndTheKeyIsItsOwnersAlone) {
         return bytes;
     };
     {
-        BareGame game = StartIn(folder);
+        BareGame game(folder.Path());
         token = game->installationToken;
         game->saves->Save(kSecret, std::string("very-secret"));
         game->saves->Save("savedata1?tag=nn", std::string("plain-nickname"));
@@ -101,20 +97,20 @@ TEST(SaveFiles, NoSecretLiesInClearAndTheKeyIsItsOwnersAlone) {
     EXPECT_EQ(fs::status(folder / "installation.key").permissions(),
               fs::perms::owner_read | fs::perms::owner_write);
 
-    EXPECT_EQ(StartIn(folder)->installationToken, token);
-    EXPECT_NE(StartIn(TempFolder())->installationToken, token);
+    EXPECT_EQ(BareGame(folder.Path())->installationToken, token);
+    EXPECT_NE(BareGame(TempFolder().Path())->installationToken, token);
 }
 
 TEST(SaveFiles, WithADamagedKeyOnlyTheEncryptedEntriesAreLost) {
     const TempFolder folder;
-    StartIn(folder)->saves->Save(kSecret, 1);
-    StartIn(folder)->saves->Save(kCoins, 2);
+    BareGame(folder.Path())->saves->Save(kSecret, 1);
+    BareGame(folder.Path())->saves->Save(kCoins, 2);
     fs::resize_file(folder / "installation.key", 5);
 
-    BareGame game = StartIn(folder);
+    BareGame game(folder.Path());
     EXPECT_EQ(game->saves->Load<int>(kSecret), std::nullopt);
     EXPECT_EQ(game->saves->Load<int>(kCoins), 2);
-    EXPECT_THAT(game.log, HasSubstr("installation.key.damaged"));
+    EXPECT_TRUE(game.HasLogged("installation.key.damaged"));
 }
 
 TEST(SaveFiles, ADamagedFileIsSetAsideAndReadsAsEmpty) {
@@ -126,25 +122,25 @@ TEST(SaveFiles, ADamagedFileIsSetAsideAndReadsAsEmpty) {
          [&] { ReplaceFile(path, ReadFile(path)->substr(0, 4096) + std::string(4096, '\xFF')); }},
         {".damaged3", [&] { fs::resize_file(path, 4096); }},
     };
-    StartIn(folder)->saves->Save(kCoins, 1);
+    BareGame(folder.Path())->saves->Save(kCoins, 1);
     for (const auto& [ending, damage] : damages) {
         damage();
         {
-            BareGame game = StartIn(folder);
+            BareGame game(folder.Path());
             EXPECT_FALSE(game->saves->Exists(kCoins));
-            EXPECT_THAT(game.log, HasSubstr("set aside as " + path + ending));
+            EXPECT_TRUE(game.HasLogged("set aside as " + path + ending));
             EXPECT_TRUE(fs::exists(path + ending));
             game->saves->Save(kCoins, 2);
         }
-        EXPECT_EQ(StartIn(folder)->saves->Load<int>(kCoins), 2);
+        EXPECT_EQ(BareGame(folder.Path())->saves->Load<int>(kCoins), 2);
     }
 }
 
 TEST(SaveFiles, AFailedWriteIsLoggedAndGoesAlongWithTheNextOne) {
     const TempFolder folder;
-    StartIn(folder)->saves->Save(kCoins, 1);
+    BareGame(folder.Path())->saves->Save(kCoins, 1);
     {
-        BareGame game = StartIn(folder);
+        BareGame game(folder.Path());
 
         // To the game, a limit on the size of files is a full disk.
         rlimit roomy{};
@@ -158,10 +154,10 @@ TEST(SaveFiles, AFailedWriteIsLoggedAndGoesAlongWithTheNextOne) {
         setrlimit(RLIMIT_FSIZE, &roomy);
 
         EXPECT_EQ(coinsOnAFullDisk, 1);
-        EXPECT_THAT(game.log, HasSubstr("Cannot save"));
+        EXPECT_TRUE(game.HasLogged("Cannot save"));
         game->saves->Save("savedata1?tag=st", 3);
     }
-    BareGame game = StartIn(folder);
+    BareGame game(folder.Path());
     ExpectStored(game, kCoins, 1);
     ExpectStored(game, kSecret, 2);
     ExpectStored(game, "savedata1?tag=st", 3);
@@ -169,22 +165,22 @@ TEST(SaveFiles, AFailedWriteIsLoggedAndGoesAlongWithTheNextOne) {
 
 TEST(SaveFiles, AFileThatCouldNotBeReadIsNotOverwritten) {
     const TempFolder folder;
-    StartIn(folder)->saves->Save(kCoins, 5000);
+    BareGame(folder.Path())->saves->Save(kCoins, 5000);
     {
-        BareGame game = StartIn(folder);
+        BareGame game(folder.Path());
         {
             const SaveDatabase anotherProgram(folder / "savedata1.db");
             EXPECT_FALSE(game->saves->Exists(kCoins));
-            EXPECT_THAT(game.log, HasSubstr("Cannot read"));
+            EXPECT_TRUE(game.HasLogged("Cannot read"));
         }
         game->saves->Save(kCoins, 0);
     }
-    EXPECT_EQ(StartIn(folder)->saves->Load<int>(kCoins), 5000);
+    EXPECT_EQ(BareGame(folder.Path())->saves->Load<int>(kCoins), 5000);
 }
 
 TEST(SaveFiles, ASecondGameOnTheSameFolderIsRefused) {
     const TempFolder folder;
-    const BareGame first = StartIn(folder);
+    const BareGame first(folder.Path());
     EXPECT_THAT(
         [&] { MakeDesktopPlatform({}, folder.Path()); },
         ThrowsMessage<StartupError>("another game is already using the data folder " + folder.Path()));
@@ -192,7 +188,7 @@ TEST(SaveFiles, ASecondGameOnTheSameFolderIsRefused) {
 
 TEST(SaveFiles, AFileNameCannotLeadOutOfTheFolder) {
     const TempFolder outer;
-    BareGame([&] { return MakeDesktopPlatform({}, outer / "data"); })->saves->Save("../savedata1?tag=id", 1);
+    BareGame(outer / "data")->saves->Save("../savedata1?tag=id", 1);
 
     EXPECT_EQ(std::distance(fs::directory_iterator(outer.Path()), {}), 1);
     EXPECT_TRUE(fs::exists(outer / "data/..%2Fsavedata1.db"));
@@ -209,7 +205,7 @@ std::vector<int> EntryOf(int frame) { return std::vector<int>(500, frame); }
 
 // Sends a byte down the pipe for each frame.
 [[noreturn]] void SaveForever(const TempFolder& folder, int frame, int pipe) {
-    BareGame game = StartIn(folder);
+    BareGame game(folder.Path());
     do {
         ++frame;
         for (int entry = 0; entry < kEntriesPerFrame; ++entry)
@@ -246,13 +242,13 @@ TEST(SaveFiles, AGameKilledWhileSavingLeavesWholeFramesOnly) {
     for (int kills = 0; kills < kKillsAfterProgress;) {
         ASSERT_NO_FATAL_FAILURE(KillWhileSaving(folder, lastFrame, static_cast<int>(random() % longestLife)));
 
-        BareGame game = StartIn(folder);
+        BareGame game(folder.Path());
         const int frame = game->saves->Load<std::vector<int>>(EntryPath(0)).value_or(EntryOf(0)).front();
         for (int entry = 0; entry < kEntriesPerFrame; ++entry) {
             ASSERT_EQ(game->saves->Load<std::vector<int>>(EntryPath(entry)).value_or(EntryOf(0)),
                       EntryOf(frame));
         }
-        ASSERT_EQ(game.log, "");
+        ASSERT_THAT(game.log, testing::IsEmpty());
         ASSERT_GE(frame, lastFrame);
         if (std::exchange(lastFrame, frame) < frame) {
             ++kills;

@@ -1,9 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "platform/BareGame.h"
-#include "platform/web/CurlClient.h"
+#include "platform/Platform.h"
+#include "support/BareGame.h"
 #include "support/HttpsListener.h"
-#include "support/TestDevice.h"
 
 namespace hangars::platform {
 namespace {
@@ -16,7 +15,10 @@ HttpReply Hello(const HttpRequest& /*request*/) { return {.status = 200, .body =
 
 class Https : public testing::Test {
 protected:
-    Https() { game->http = std::make_unique<CurlClient>(); }
+    Https() {
+        game.Launch();
+        BareGame::UseRealWeb(HttpClient::kTimeoutSeconds);
+    }
 
     HttpReply Await(const WebRequest& request) {
         game.RunUntil([&] { return request.IsDone(); });
@@ -29,8 +31,7 @@ protected:
         return game->Send(std::move(request));
     }
 
-    TestDevice device;
-    BareGame game{[this] { return device.MakePlatform(); }};
+    BareGame game;
 };
 
 TEST_F(Https, QueriesFormsAndUploadsArriveAsSentWithTheToken) {
@@ -56,9 +57,9 @@ TEST_F(Https, QueriesFormsAndUploadsArriveAsSentWithTheToken) {
     EXPECT_EQ(std::tie(upload.field, upload.fileName, upload.contentType, upload.bytes),
               std::tie(photo.field, photo.fileName, photo.contentType, photo.bytes));
     for (const HttpRequest& request : received) {
-        EXPECT_EQ(FieldValue(request.headers, Platform::kTokenHeader), device.installationToken);
+        EXPECT_EQ(FieldValue(request.headers, Platform::kTokenHeader), game.device.installationToken);
     }
-    EXPECT_EQ(game.log, "");
+    EXPECT_THAT(game.log, testing::IsEmpty());
 }
 
 TEST_F(Https, OnlyAWholeSuccessfulReplyCounts) {
@@ -91,7 +92,7 @@ TEST_F(Https, ASilentServerHoldsUpNeitherFramesNorOtherRequestsNorTheExit) {
     EXPECT_EQ(Await(SendTo(other.Address(), "page")).body, "hello");
     EXPECT_FALSE(unanswered.IsDone());
 
-    game->http = std::make_unique<CurlClient>(/*timeoutSeconds=*/0.2F);
+    BareGame::UseRealWeb(/*timeoutSeconds=*/0.2F);
     const HttpReply reply = Await(SendTo(silent.Address(), "page"));
     EXPECT_EQ(reply.status, 0);
     EXPECT_THAT(reply.error, HasSubstr("Timeout"));
@@ -117,19 +118,19 @@ TEST_F(Https, AServerThatCannotProveItselfHearsNothing) {
 }
 
 TEST(InstallationToken, GoesToTheConfiguredServerOnly) {
-    TestDevice device;
-    device.settings.server = {
+    BareGame game;
+    game.device.settings.server = {
         .host = "play.example", .httpPort = 80, .certificate = "PEM", .infoHost = "news.example"};
-    BareGame game([&] { return device.MakePlatform(); });
+    game.Launch();
 
     for (const std::string& url :
-         {device.settings.InfoUrl(), std::string("https://play.example:8080/"),
+         {game.device.settings.InfoUrl(), std::string("https://play.example:8080/"),
           std::string("http://play.example:80/"), std::string("https://play.example:80@evil.example/"),
-          device.settings.ServerUrl() + "page"}) {
+          game.device.settings.ServerUrl() + "page"}) {
         game->Send({.url = url});
     }
     std::vector<std::string> trusted;
-    for (const HttpRequest& request : device.requests) {
+    for (const HttpRequest& request : game.device.requests) {
         if (!request.headers.empty() || !request.certificate.empty()) trusted.push_back(request.url);
     }
     EXPECT_THAT(trusted, ElementsAre("https://play.example:80/page"));

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "platform/BareGame.h"
+#include "platform/Platform.h"
 #include "platform/web/Url.h"
-#include "support/TestDevice.h"
+#include "support/BareGame.h"
 
 namespace hangars::platform {
 namespace {
@@ -14,8 +14,8 @@ TEST(Url, ValuesCannotBreakOutOfTheirField) {
 }
 
 TEST(Url, OnlyWebAddressesFromOutsideAreOpened) {
-    TestDevice device;
-    BareGame game([&] { return device.MakePlatform(); });
+    BareGame game;
+    game.Launch();
 
     for (const char* url :
          {"", "file:///etc/passwd", "javascript:alert(1)", "--help", "/bin/sh", "https://", "https:///path",
@@ -27,7 +27,7 @@ TEST(Url, OnlyWebAddressesFromOutsideAreOpened) {
     game->OpenOutsideUrl("HTTPS://a.example");
     game->OpenUrl("mailto:own@a.example");
 
-    EXPECT_THAT(device.openedUrls,
+    EXPECT_THAT(game.device.openedUrls,
                 testing::ElementsAre("http://a.example/?x=1", "HTTPS://a.example", "mailto:own@a.example"));
 }
 

@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include "server/AccountsFixture.h"
-#include "server/Shell.h"
 #include "server/config/Files.h"
+#include "support/TempFolder.h"
 
 namespace hangars::server {
 namespace {
@@ -32,7 +32,7 @@ TEST_F(AccountsTest, AnAccountOpensOnlyToItsOwnToken) {
 }
 
 TEST_F(AccountsTest, TheFileKeepsAccountsAcrossRestartsButNotTheirTokens) {
-    const ScratchFolder folder;
+    const TempFolder folder;
     const auto open = [&](Random&& source) {
         return Accounts(folder / "db", settings, clock, source).LogIn("guest", kAnnsToken).value();
     };
@@ -138,7 +138,7 @@ protected:
         timer_settime(timer, 0, &delay, nullptr);
     }
 
-    const ScratchFolder folder;
+    const TempFolder folder;
     std::vector<std::string> ids;
 };
 

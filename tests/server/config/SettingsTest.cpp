@@ -1,12 +1,14 @@
+#include <filesystem>
+
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 #include <toml++/toml.h>
 
 #include "server/Random.h"
-#include "server/Shell.h"
 #include "server/config/DataFolder.h"
 #include "server/config/Files.h"
 #include "server/config/SettingsFile.h"
+#include "support/TempFolder.h"
 
 namespace hangars::server {
 namespace {
@@ -70,7 +72,7 @@ protected:
         return ReadFile(folder.ClientSettingsPath());
     }
 
-    const ScratchFolder scratch;
+    const TempFolder scratch;
     ServerSettings settings;
     Random random;
 };

@@ -9,6 +9,7 @@
 #include "server/web/TlsPort.h"
 #include "server/web/WebFixture.h"
 #include "server/web/WebHost.h"
+#include "support/TempFolder.h"
 
 namespace hangars::server {
 namespace {
@@ -51,7 +52,7 @@ protected:
 
     void ExpectToServe() { EXPECT_THAT(AsAnn("/pelmora/get_rank_list.php?s=0&t=co"), HasSubstr(bob)); }
 
-    const ScratchFolder folder;
+    const TempFolder folder;
     const Certificate certificate = Certificate::Make();
     std::optional<WebHost> host;
 };
