@@ -77,8 +77,8 @@ void GUIMainMenu::Update() {
 }
 
 bool GUIMainMenu::IsCovered() const {
-    return DialogUtil::GetInstance().lastDialog || Cover->ActiveSelf() || panNews->gameObject->ActiveSelf() ||
-           guiGate->gameObject->ActiveSelf();
+    return DialogUtil::GetInstance().IsDialogOpen() || Cover->ActiveSelf() ||
+           panNews->gameObject->ActiveSelf() || guiGate->gameObject->ActiveSelf();
 }
 
 void GUIMainMenu::LoadMyInfoLocally() {

@@ -55,7 +55,7 @@ void GUIOptions::Update() {
 
     if (isSwitchingPage || !BackKeyReleased()) return;
     if (isShowingMoreDialog) return BtnMoreOkClicked();
-    if (DialogUtil::GetInstance().lastDialog || guiGate->gameObject->ActiveSelf()) return;
+    if (DialogUtil::GetInstance().IsDialogOpen() || guiGate->gameObject->ActiveSelf()) return;
     isShowingDangerZone ? BtnDangerZoneCloseClicked() : BtnBackClicked();
 }
 

@@ -43,7 +43,7 @@ void GUIRooms::Start() {
 
 void GUIRooms::Update() {
     if (!BackKeyReleased() || isShowingMoreDialog) return;
-    if (DialogUtil::GetInstance().lastDialog || guiGate->gameObject->ActiveSelf()) return;
+    if (DialogUtil::GetInstance().IsDialogOpen() || guiGate->gameObject->ActiveSelf()) return;
     Cover->ActiveSelf() ? dialogChooseMode->BtnCloseClicked() : BtnBackClicked();
 }
 

@@ -31,7 +31,7 @@ bool BackKeyReleased() { return Input::Get().KeyReleased(Key::Escape); }
 bool PageBackKeyReleased() {
     const Input& input = Input::Get();
     if (!input.KeyReleased(Key::Escape) && !input.KeyReleased(Key::Backspace)) return false;
-    return !input.textEntryArea && !DialogUtil::GetInstance().lastDialog;
+    return !input.textEntryArea && !DialogUtil::GetInstance().IsDialogOpen();
 }
 
 }  // namespace hangars

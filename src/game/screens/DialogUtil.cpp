@@ -13,4 +13,6 @@ void DialogUtil::RefreshLastDialog(DialogBase& dialog) {
     lastDialog = &dialog;
 }
 
+bool DialogUtil::IsDialogOpen() const { return lastDialog && lastDialog->gameObject->ActiveInHierarchy(); }
+
 }  // namespace hangars

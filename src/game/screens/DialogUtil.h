@@ -14,6 +14,10 @@ public:
     // Switches the dialog that was open off at once, leaving its flags and the background as they are.
     void RefreshLastDialog(DialogBase& dialog);
     void CleanLastDialog() { lastDialog = nullptr; }
+    void Init() { CleanLastDialog(); }
+
+    // `lastDialog` alone does not tell: it stays set when its dialog is switched off without a hide.
+    bool IsDialogOpen() const;
 
     Ref<DialogBase> lastDialog;
 };

@@ -26,6 +26,7 @@ Routine UntilDone(platform::WebRequest request);
 class APIUtil {
 public:
     static APIUtil& GetInstance();
+    void Init() {}  // It has nothing to set up.
 
     // Both end in a slash. Build a query with platform::EncodeFields.
     static std::string APIServerUrl();

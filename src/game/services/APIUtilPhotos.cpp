@@ -68,8 +68,9 @@ Routine APIUtil::LoadPhotoFromFileWithRealPath(Ref<ui::Sprite> imgPhoto, std::st
 
     const auto photo = std::make_shared<const Image>(picked->Resized(kPhotoSide, kPhotoSide));
     ShowPhoto(*imgPhoto, "picked", *photo);
-    if (auto* uploader = GameUtil::GetInstance().GetFacebookController())
+    if (auto* uploader = GameUtil::GetInstance().GetFacebookController()) {
         uploader->SaveAndUploadPhotoNow(photo);
+    }
 }
 
 Routine APIUtil::LoadPhotoFromInternet(Ref<ui::Sprite> imgPhoto, std::string photoId) {

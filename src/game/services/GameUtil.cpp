@@ -52,7 +52,7 @@ void GameUtil::SetTakeOffNumbers(int index) {
     } else if (index == 2) {
         takeOffNums = {5, 6};
     } else if (difficulty == Difficulty::Cheat) {
-        takeOffNums = {2, 4, 6, 8, 10, 12};  // At this level the computer's rolls count double.
+        takeOffNums = {2, 4, 6, 8, 10, 12};  // At this level the computer throws two dice.
     } else {
         takeOffNums = {2, 4, 6};
     }
@@ -63,8 +63,8 @@ bool GameUtil::IsTakeOffNum(int rolledNumber) const {
 }
 
 bool GameUtil::RolledSix(const Player& currentPlayer, int num) const {
-    const bool countsDouble = difficulty == Difficulty::Cheat && !currentPlayer.isHuman;
-    return num == (countsDouble ? 2 * kDieFaces : kDieFaces);
+    const bool needsDoubleSix = difficulty == Difficulty::Cheat && !currentPlayer.isHuman;
+    return num == (needsDoubleSix ? 2 * kDieFaces : kDieFaces);
 }
 
 int GameUtil::GetARandomIndex(int previousIndex) const {

@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "engine/Screen.h"
-#include "game/online/GameBoardSFSController.h"
-#include "game/online/SmartFoxController.h"
 #include "game/services/APIUtil.h"
 #include "game/services/AdsExitUtil.h"
 #include "game/services/AdsUtil.h"
@@ -62,27 +60,6 @@ void MainController::InitDynamicFont() {
     const std::string& language = localization.Language();
     const bool isTraditional = language == GameUtil::LANGUAGE_EN_US || language == GameUtil::LANGUAGE_ZH_HK;
     localization.hanStyle = isTraditional ? Font_ZH_HK : Font_ZH_CN;
-}
-
-void MainController::OnApplicationPause(bool isPaused) {
-    if (isPaused) {
-        PrefsUtil::SaveValue(PrefsUtil::LeaveTime, FormatPaddedTime(LocalNow()));
-    } else if (gameUtil && gameUtil->isLoggedIn) {
-        CheckTimePaused();
-    }
-}
-
-void MainController::CheckTimePaused() {
-    const std::optional<WallTime> leftAt = ParseTime(PrefsUtil::GetString(PrefsUtil::LeaveTime));
-    if (!leftAt) return;
-    const auto secondsPaused = static_cast<float>(LocalNow() - *leftAt);
-
-    const GameUtil& state = GameUtil::GetInstance();
-    if (state.CurrentPageType() == GamePage::GameBoard) {
-        if (auto* match = state.GetGameBoardSFSController()) match->OnPausedEvent(secondsPaused);
-    } else if (auto* connection = state.GetSmartFoxController()) {
-        connection->OnPausedEvent(secondsPaused);
-    }
 }
 
 void MainController::OnApplicationQuit() {

@@ -1,26 +1,23 @@
 #pragma once
 
-#include "engine/Component.h"
 #include "engine/draw/Fonts.h"
+#include "game/services/BackgroundReporter.h"
 #include "platform/analytics/Analytics.h"
 
 namespace hangars {
 
 class GameUtil;
 
-// The start-up sequence, which runs with every load of the menu scene, and what is done on going to the
-// background, coming back and quitting. The menu scene owns it.
-class MainController : public Component {
+// The start-up sequence, which runs with every load of the menu scene, and what is done on quitting. The
+// menu scene owns it.
+class MainController : public BackgroundReporter {
 public:
     void Awake() override;
     void Start() override;
-    void OnApplicationPause(bool isPaused) override;
     void OnApplicationQuit() override;
 
     // Gives Chinese characters the forms of the interface language. Call it after a change of language.
     void InitDynamicFont();
-    // Tells the match, or else the connection, how long the game has been in the background.
-    void CheckTimePaused();
 
     HanStyle Font_ZH_HK = HanStyle::Traditional;
     HanStyle Font_ZH_CN = HanStyle::Simplified;

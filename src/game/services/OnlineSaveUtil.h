@@ -28,15 +28,14 @@ public:
     static constexpr const char* PlanePosition = "pp";     // string; the seat index follows the tag
 
     // How far the match has come.
-    static constexpr const char* LastActionTime = "lat";  // time
-    static constexpr const char* LastActionID = "lai";    // int
-    static constexpr const char* LastAction = "la";       // string
-    static constexpr const char* BetRatio = "br";         // int
-    static constexpr const char* HasRatioCount = "hr";    // bool: my first roll has counted the bet ratio
-    static constexpr const char* DrawRequestTimesRemain = "dr";  // int
-    static constexpr const char* RoundRemainToShowButtons =
-        "rs";                                          // int: rounds until draw and resign are offered
-    static constexpr const char* Rolled6Count = "r6";  // int: my sixes in a row
+    static constexpr const char* LastActionTime = "lat";           // time
+    static constexpr const char* LastActionID = "lai";             // int
+    static constexpr const char* LastAction = "la";                // string
+    static constexpr const char* BetRatio = "br";                  // int
+    static constexpr const char* HasRatioCount = "hr";             // bool: my first roll has been counted
+    static constexpr const char* DrawRequestTimesRemain = "dr";    // int
+    static constexpr const char* RoundRemainToShowButtons = "rs";  // int: until draw and resign show
+    static constexpr const char* Rolled6Count = "r6";              // int: my sixes in a row
 };
 
 }  // namespace hangars

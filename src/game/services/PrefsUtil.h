@@ -8,9 +8,8 @@ namespace hangars {
 class PrefsUtil : public SaveStore<SaveFile::Profile> {
 public:
     // Identity.
-    static constexpr const char* UserId = "id";  // string
-    static constexpr const char* UserIdValidator =
-        "ivo";  // encrypted string: the login is refused when the id differs
+    static constexpr const char* UserId = "id";            // string
+    static constexpr const char* UserIdValidator = "ivo";  // encrypted string: must equal the id
     static constexpr const char* OriginalPID = "opd";  // encrypted string: the first id of this installation
     static constexpr const char* Password = "pwd";     // encrypted string
     static constexpr const char* Nickname = "nn";      // string

@@ -3,6 +3,7 @@
 #include "engine/Camera.h"
 #include "engine/Screen.h"
 #include "engine/sound/AudioSource.h"
+#include "game/services/BackgroundReporter.h"
 #include "scenes/common/CommonScreens.h"
 #include "scenes/match/MatchScene.h"
 #include "scenes/theme/Theme.h"
@@ -67,6 +68,7 @@ void BuildGameBoardScene(Scene& scene) {
     controller.diceBlueMaterial = theme::kBlue;
     controller.diceGreenMaterial = theme::kGreen;
     AddSounds(controller);
+    scene.CreateRoot("BackgroundReporter").Add<BackgroundReporter>();
 
     BuildBoard(match);
     BuildHud(match);
