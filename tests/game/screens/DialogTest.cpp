@@ -2,6 +2,7 @@
 
 #include "engine/Clock.h"
 #include "engine/Tween.h"
+#include "game/screens/Buttons.h"
 #include "game/screens/DialogLoading.h"
 #include "game/screens/DialogMessage2.h"
 #include "game/screens/GUIGate.h"
@@ -112,6 +113,16 @@ TEST_F(Dialogs, OrdinaryDialogsReplaceOneAnotherOverOneBackground) {
     game.Wait(0.3);
     Ask();
     EXPECT_FALSE(IsOn(spinner));
+}
+
+TEST_F(Dialogs, ThePageGetsTheBackKeyAgainOnceADialogIsSwitchedOffWithoutAHide) {
+    Ask();
+    game.Press(Key::Escape);
+    EXPECT_FALSE(PageBackKeyReleased());
+
+    box->HideMeWithoutBackground();
+    game.Press(Key::Escape);
+    EXPECT_TRUE(PageBackKeyReleased());
 }
 
 TEST_F(Dialogs, ATopMessageCoversTheOpenDialogAndLeavesItAsItWas) {
