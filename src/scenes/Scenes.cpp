@@ -6,6 +6,7 @@
 #include "scenes/match/GameBoardScene.h"
 #include "scenes/menu/MainMenuScene.h"
 #include "scenes/overlay/PlatformOverlay.h"
+#include "scenes/wheel/LuckySpin.h"
 
 namespace hangars::scenes {
 
@@ -15,6 +16,7 @@ void Install() {
     Scene& scene = Scene::Get();
     scene.Register(GameUtil::SCENE_MAIN_MENU, BuildMainMenuScene);
     scene.Register(GameUtil::SCENE_GAME, BuildGameBoardScene);
+    scene.Register(GameUtil::SCENE_LUCKYSPIN, BuildLuckySpinScene);
     BuildPlatformOverlay();
 }
 

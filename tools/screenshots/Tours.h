@@ -13,6 +13,7 @@ void TourRooms(const Studio& studio);
 void TourSettings(const Studio& studio);
 void TourRanking(const Studio& studio);
 void TourCoins(const Studio& studio);
+void TourWheel(const Studio& studio);
 
 struct Tour {
     std::string_view name;
@@ -21,7 +22,7 @@ struct Tour {
 
 inline constexpr Tour kTours[] = {
     {"boards", TourBoards},     {"match", TourMatch},     {"menu", TourMenu},   {"rooms", TourRooms},
-    {"settings", TourSettings}, {"ranking", TourRanking}, {"coins", TourCoins},
+    {"settings", TourSettings}, {"ranking", TourRanking}, {"coins", TourCoins}, {"wheel", TourWheel},
 };
 
 }  // namespace hangars

@@ -45,6 +45,10 @@ void SmartFoxController::RefreshOnlineHandler(MainMenuSFSController* menu, GameB
     gameUtil->smartFox = smartFox;
     // This object outlives the menu, and a menu that comes back after a lost connection needs a new one.
     if (menu) ControllerOnStart();
+    // Only the menu reads the player's data, so a login that was answered in another scene is made again.
+    if (menu && gameUtil->IsConnected() && smartFox->MySelf() && !gameUtil->isLoggedIn) {
+        LoginToServer(/*isInitialLogin=*/true);
+    }
 }
 
 void SmartFoxController::RefreshMiniGamesOnlineController(MiniGamesSFSBaseController* handler) {

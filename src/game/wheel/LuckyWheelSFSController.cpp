@@ -16,6 +16,8 @@
 namespace hangars {
 namespace {
 
+using rules::ServerConstants;
+
 constexpr int kResends = 2;
 constexpr int kNoPrize = -1;
 
