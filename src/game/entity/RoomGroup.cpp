@@ -43,7 +43,8 @@ RoomGroup::RoomGroup(std::string_view roomGroupStr, std::string_view languageCod
 
     id = *number;
     serverName = fields[kServerName];
-    displayName = fields[NameField(languageCode)];
+    fields_ = fields;
+    SetLanguage(languageCode);
     coinsRequired = *required;
     coinsBase = *base;
     roomGroupType = fields[kType];
@@ -61,6 +62,10 @@ RoomGroup RoomGroup::ForFriends(int playerRequired) {
     group.serverName = kFriend;
     group.playerRequired = playerRequired;
     return group;
+}
+
+void RoomGroup::SetLanguage(std::string_view languageCode) {
+    if (!fields_.empty()) displayName = fields_[NameField(languageCode)];
 }
 
 std::string RoomGroup::ToSaveString() const {

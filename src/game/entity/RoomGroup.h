@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace hangars {
 
@@ -20,6 +21,8 @@ public:
 
     bool IsRatioZone() const { return roomGroupType == kRatioZone; }
     std::string ToSaveString() const;
+    // Changes `displayName` to the name that the group was given in that language.
+    void SetLanguage(std::string_view languageCode);
 
     int id = 0;
     std::string serverName;
@@ -30,6 +33,9 @@ public:
     std::string roomGroupType;
     bool showAds = true;
     bool isQuickMode = false;  // A seat finishes with its first plane.
+
+private:
+    std::vector<std::string> fields_;  // Of the string that it was read from.
 };
 
 }  // namespace hangars

@@ -2,6 +2,7 @@
 
 #include "game/menu/GUIRooms.h"
 #include "game/menu/RoomItemController.h"
+#include "game/services/NumberText.h"
 #include "ui/Label.h"
 #include "ui/Localization.h"
 
@@ -16,7 +17,7 @@ void DialogRoomInfo::ShowDialog(const std::string& name, int betBase, int map, i
                                 bool unlimited6, Vec3 from, RoomItemController& row) {
     lblName->SetText(name);
     lblBetBase->SetText(ui::Localize("bet_base") + ": ");
-    lblBetBaesValue->SetText(std::to_string(betBase));
+    lblBetBaesValue->SetText(FormatThousands(betBase));
     lblMap->SetText(std::to_string(map));
     lblPlayerCount->SetText(std::to_string(playerCount));
     lblUnlimited6->SetKey(unlimited6 ? "yes" : "no");

@@ -17,6 +17,7 @@
 #include "rules/board/Board.h"
 #include "ui/Grid.h"
 #include "ui/Label.h"
+#include "ui/Localization.h"
 #include "ui/ScrollView.h"
 
 namespace hangars {
@@ -29,6 +30,7 @@ void GUIRooms::Awake() {
 void GUIRooms::OnEnable() {
     GUIBase::OnEnable();
     lblCoin->SetText(gameUtil->GetCoinsStr(gameUtil->GetCoinsFromSave(), /*withUnit=*/true));
+    FillRows();
     // An invitation can lead away from the page while one of these is open.
     dialogRoomInfo->Dismiss();
     dialogChooseMode->Dismiss();
@@ -53,16 +55,26 @@ void GUIRooms::SetScrollView() {
 }
 
 void GUIRooms::InitRoomList() {
-    int index = 0;
-    for (const std::shared_ptr<RoomGroup>& group : gameUtil->availableRoomGroups) {
+    while (rows_.size() < gameUtil->availableRoomGroups.size()) {
         auto& row = *Scene::Get().Instantiate(RoomItemPrefab, *uiGrid->gameObject).Get<RoomItemController>();
         row.guiRooms = this;
         row.guiJoinRoom = guiJoinRoom;
         row.mainCamera = mainCamera;
-        row.SetRoomData(index++, group->displayName, group->coinsBase, rules::kClassicBoard + 1,
-                        group->playerRequired, /*hasUnlimited6=*/false);
+        rows_.push_back(&row);
     }
+    FillRows();
     uiGrid->Reposition();
+}
+
+// In the language of the moment, which may not be that of the login.
+void GUIRooms::FillRows() {
+    const std::size_t count = std::min(rows_.size(), gameUtil->availableRoomGroups.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        RoomGroup& group = *gameUtil->availableRoomGroups[i];
+        group.SetLanguage(ui::Localization::Get().Language());
+        rows_[i]->SetRoomData(static_cast<int>(i), group.displayName, group.coinsBase,
+                              rules::kClassicBoard + 1, group.playerRequired, /*hasUnlimited6=*/false);
+    }
 }
 
 void GUIRooms::PlayOnline() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/Scene.h"
 #include "game/screens/GUIBase.h"
@@ -74,7 +75,10 @@ public:
 private:
     void SetScrollView();
     void InitRoomList();
+    void FillRows();
     bool SwitchToMode(GUIBase& page);
+
+    std::vector<RoomItemController*> rows_;
 };
 
 }  // namespace hangars

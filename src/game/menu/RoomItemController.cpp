@@ -5,6 +5,7 @@
 #include "engine/Input.h"
 #include "game/menu/GUIRooms.h"
 #include "game/services/GameUtil.h"
+#include "game/services/NumberText.h"
 #include "ui/Label.h"
 #include "ui/Localization.h"
 #include "ui/Sprite.h"
@@ -15,9 +16,6 @@ namespace {
 constexpr int kIconCount = 8;  // A longer list repeats them.
 
 }  // namespace
-
-// The language may have changed since the list was last shown.
-void RoomItemController::OnEnable() { ShowBetBase(); }
 
 void RoomItemController::SetRoomData(int newIndex, const std::string& name, int newBetBase, int map,
                                      int newPlayerCount, bool hasUnlimited6) {
@@ -30,11 +28,7 @@ void RoomItemController::SetRoomData(int newIndex, const std::string& name, int 
     gameObject->name = fmt::format("RoomItem{:02}", index);
     lblName->SetText(name);
     ImgIcon->sprite = fmt::format("room_{:04}", index % kIconCount + 1);
-    ShowBetBase();
-}
-
-void RoomItemController::ShowBetBase() {
-    lblBetBase->SetText(fmt::format("{}: {}", ui::Localize("bet_base"), betBase));
+    lblBetBase->SetText(fmt::format("{}: {}", ui::Localize("bet_base"), FormatThousands(betBase)));
 }
 
 void RoomItemController::OnRoomClicked() {

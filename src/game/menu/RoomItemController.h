@@ -18,8 +18,6 @@ class GUIRooms;
 // One row of the room-group list, which makes it.
 class RoomItemController : public Component {
 public:
-    void OnEnable() override;
-
     void SetRoomData(int newIndex, const std::string& name, int newBetBase, int map, int newPlayerCount,
                      bool hasUnlimited6);
     void OnRoomClicked();
@@ -38,9 +36,6 @@ public:
     int mapId = 0;
     int playerCount = 0;
     bool isUnlimited6 = false;
-
-private:
-    void ShowBetBase();
 };
 
 }  // namespace hangars

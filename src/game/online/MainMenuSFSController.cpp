@@ -120,7 +120,7 @@ void MainMenuSFSController::PlayOnlineOnReconnected() {
     if (!gameUtil->me || gameUtil->me->coins < required) {
         dialogMessage->Show({.message = "coins_not_enough", .onFirst = [this] {
                                  guiGate->HideGate(/*isImmediately=*/false);
-                                 guiJoinRoom->gameObject->SetActive(false);
+                                 gameUtil->currentGamePage->SetInactive();  // Matchmaking, or the room list.
                                  guiMainMenu->gameObject->SetActive(true);
                              }});
     } else if (IsJoinRoomActive()) {

@@ -20,7 +20,8 @@ void MainMenuSFSController::InviteFriendToPlay(const std::string& friendID) {
 
 void MainMenuSFSController::OnUserFindResult(const net::Event& evt) {
     if (evt.users.empty()) return dialogMessage->Show({.message = "fd_not_online"});
-    if (gameUtil->gameType != GameType::FriendInvitor) return;
+    // The player may have left the friend page while the server was looking.
+    if (gameUtil->gameType != GameType::FriendInvitor || gameUtil->currentGamePage != guiFriend) return;
 
     guiJoinRoom->Friend = evt.users.front();
     guiGate->ShowGate(/*isImmediately=*/true);

@@ -1,4 +1,5 @@
-#include "engine/Collider2D.h"
+#include <numbers>
+
 #include "engine/Screen.h"
 #include "game/online/MainMenuSFSController.h"
 #include "game/online/TreasureBoxController.h"
@@ -8,13 +9,21 @@
 namespace hangars::scenes {
 namespace {
 
-constexpr float kSideX = 248;  // Of the widgets at the left and right edges.
+constexpr float kSideX = 252;  // Of the widgets at the left and right edges.
 constexpr Vec2 kPlayButtonSize{440, 100};
+constexpr Vec2 kPlateSize{108, 36};
 constexpr Colour kBadgeColour = theme::kInk.WithAlpha(0.55F);
+constexpr Colour kAmber = Colour::Hex(0xF5A81C);  // A yellow that can carry a white icon.
 
 // A height on the design screen, and the share of a taller screen's extra height that is added to it.
 float Stretched(float designY, float share) {
     return designY + share * (theme::ScreenSize().y - Screen::kDesignHeight);
+}
+
+// A size as a multiple of its design: larger by that share on a tall phone.
+float Grown(float share) {
+    constexpr float kTallPhoneExtra = 400;
+    return 1 + share * std::min(Stretched(0, 1) / kTallPhoneExtra, 1.F);
 }
 
 template <class Motion>
@@ -52,17 +61,36 @@ void BuildProfileBar(GUIMainMenu& page) {
     page.lblServerInfo = &theme::Label(bar, "LblServerInfo", {.at = {0, -64}, .fontSize = theme::kSmallText});
 }
 
+// The game's name in white, outlined by a ring of copies behind it.
+void BuildWordmark(GameObject& parent, Vec2 at, float fontSize) {
+    constexpr int kCopies = 16;
+    constexpr Colour kOutline = Colour::Hex(0x1B5FB4);
+    GameObject& wordmark = parent.CreateChild("Wordmark", at);
+    const auto print = [&](Vec2 offset, Colour colour) {
+        theme::Label(wordmark, "Label",
+                     {.text = "txt_game_title_android", .at = offset, .fontSize = fontSize, .colour = colour})
+            .shadow.reset();
+    };
+    const auto around = [](int copy, float radius) {
+        const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(copy) / kCopies;
+        return Vec2(std::cos(angle), std::sin(angle)) * radius;
+    };
+    for (int copy = 0; copy < kCopies; ++copy) print(around(copy, 7) * Vec2(1, 1.3F) - Vec2(0, 3), kOutline);
+    // The font has no weight as heavy as a title wants.
+    for (int copy = 0; copy < kCopies; copy += 2) print(around(copy, 1.5F), theme::kWhite);
+}
+
 void BuildTitle(MenuScene& menu) {
     GUIMainMenu& page = menu.mainMenu;
     GameObject& root = *page.gameObject;
-    const float grown = Stretched(1, 0.0005F);
 
-    GameObject& stage = root.CreateChild("Stage", {0, Stretched(36, 0.02F)});
-    GameObject& hero =
-        *theme::Sprite(stage, "Hero", {.sprite = "hero", .size = Vec2(448, 280) * grown}).gameObject;
-    Sway<ui::TweenPosition>(hero, {0, -5, 0}, {0, 5, 0}, 2.4F);
+    GameObject& stage = root.CreateChild("Stage", {0, Stretched(32, 0.05F)});
+    const Vec2 heroSize = Vec2(400, 250) * Grown(0.38F);
+    GameObject& hero = *theme::Sprite(stage, "Hero", {.sprite = "hero", .size = heroSize}).gameObject;
+    Sway<ui::TweenPosition>(hero, {0, -4, 0}, {0, 4, 0}, 2.4F);
     theme::Sprite(root, "Logo",
-                  {.sprite = "logo", .at = {0, Stretched(276, 0.22F)}, .size = Vec2(420, 210) * grown});
+                  {.sprite = "logo", .at = {0, Stretched(316, 0.30F)}, .size = Vec2(272, 136) * Grown(0.4F)});
+    BuildWordmark(root, {0, Stretched(216, 0.22F)}, 76 * Grown(0.1F));
 
     const float cornerY = Stretched(334, 0.44F);
     menu.btnNews =
@@ -79,7 +107,7 @@ void BuildTitle(MenuScene& menu) {
 
 // The dark pill below a picture at the edge of the page.
 GameObject& Plate(GameObject& widget) {
-    return *theme::Shape(widget, "Plate", {{0, -58}, {124, 36}, kBadgeColour}).gameObject;
+    return *theme::Shape(widget, "Plate", {{0, -56}, kPlateSize, kBadgeColour}).gameObject;
 }
 
 void BuildTreasureBox(MenuScene& menu, Vec2 at) {
@@ -97,33 +125,35 @@ void BuildTreasureBox(MenuScene& menu, Vec2 at) {
         theme::Sprite(button, "Glow", {.sprite = "glow", .at = {0, 8}, .size = {168, 168}}).gameObject;
     Sway<ui::TweenScale>(*box.imgFullGlow, {0.8F, 0.8F, 1}, {1, 1, 1}, 0.9F);
     box.imgTreasureBox =
-        &theme::Sprite(button, "Box", {.sprite = box.tbClose, .at = {0, 8}, .size = {112, 112}});
+        &theme::Sprite(button, "Box", {.sprite = box.tbClose, .at = {0, 8}, .size = {100, 100}});
 
     GameObject& plate = Plate(button);
-    const theme::LabelOptions caption{.fontSize = theme::kSmallText, .colour = theme::kWhite, .width = 112};
+    const theme::LabelOptions caption{
+        .fontSize = theme::kSmallText, .colour = theme::kWhite, .width = kPlateSize.x - 12};
     box.lblTreasureBoxTimer = &theme::Label(plate, "LblTimer", caption);
-    box.btnAction = theme::Shape(plate, "Action", {{0, 0}, {124, 36}, theme::kGreen}).gameObject;
+    box.btnAction = theme::Shape(plate, "Action", {{0, 0}, kPlateSize, theme::kGreen}).gameObject;
     theme::Label(*box.btnAction, "Label", caption).SetKey("tb_open");
     // The notice of an empty box lies over the call to open it.
-    GameObject& notice = *theme::Shape(plate, "Message", {{0, 0}, {124, 36}, theme::kGreen}).gameObject;
+    GameObject& notice = *theme::Shape(plate, "Message", {{0, 0}, kPlateSize, theme::kGreen}).gameObject;
     box.lblMessage = &notice.Add<ui::Label>();
     box.lblMessage->fontSize = caption.fontSize;
     box.lblMessage->size.x = caption.width;
     box.lblMessage->maxLines = 1;
 
-    ui::Button& help = theme::IconButton(
-        root, "BtnTreasureHelp", {.icon = "icons/help", .at = {48, 56}, .size = 36, .colour = theme::kCream},
-        [&page] { page.OnClickTreasureboxUI(); });
-    help.gameObject->Get<Collider2D>()->size = {60, 60};
-    box.btnHelp = help.gameObject;
+    box.btnHelp = theme::HelpButton(root, "BtnTreasureHelp", {44, 50}, [&page] {
+                      page.OnClickTreasureboxUI();
+                  }).gameObject;
 }
 
 void BuildWheelButton(GUIMainMenu& page, Vec2 at) {
     GameObject& button = page.gameObject->CreateChild("BtnLuckySpin", at);
     theme::Tappable(button, {128, 156}, [&page] { page.OnClickLuckySpin(); });
-    theme::Sprite(button, "Wheel", {.sprite = "menu_wheel", .at = {0, 12}, .size = {104, 104}});
+    theme::Sprite(button, "Wheel", {.sprite = "menu_wheel", .at = {0, 10}, .size = {92, 92}});
     theme::Label(Plate(button), "Label",
-                 {.text = "menu_spin", .fontSize = theme::kSmallText, .colour = theme::kWhite, .width = 112});
+                 {.text = "menu_spin",
+                  .fontSize = theme::kSmallText,
+                  .colour = theme::kWhite,
+                  .width = kPlateSize.x - 12});
 }
 
 void BuildPlayButtons(GUIMainMenu& page) {
@@ -131,7 +161,7 @@ void BuildPlayButtons(GUIMainMenu& page) {
     theme::Button(*page.buttonsMain, "BtnLocal",
                   {.text = "menu_local",
                    .icon = "icons/dice",
-                   .at = {0, Stretched(-164, -0.24F)},
+                   .at = {0, Stretched(-164, -0.31F)},
                    .size = kPlayButtonSize,
                    .colour = theme::kOrange,
                    .fontSize = 38},
@@ -139,7 +169,7 @@ void BuildPlayButtons(GUIMainMenu& page) {
     theme::Button(*page.buttonsMain, "BtnOnline",
                   {.text = "menu_online",
                    .icon = "icons/globe",
-                   .at = {0, Stretched(-276, -0.28F)},
+                   .at = {0, Stretched(-276, -0.34F)},
                    .size = kPlayButtonSize,
                    .fontSize = 38},
                   [&page] { page.BtnOnlineClicked(); });
@@ -155,14 +185,14 @@ void BuildBottomRow(GUIMainMenu& page) {
     };
     constexpr Entry kEntries[] = {
         {"BtnRanking", "icons/ranking", "menu_ranking", theme::kRed, &GUIMainMenu::BtnRankingClicked},
-        {"BtnShop", "icons/shop", "shop", theme::kYellow, &GUIMainMenu::BtnShopClicked},
+        {"BtnShop", "icons/shop", "shop", kAmber, &GUIMainMenu::BtnShopClicked},
         {"BtnFreeCoin", "icons/gift", "free_coin", theme::kGreen, &GUIMainMenu::OnClickFreeCoin},
         {"BtnSettings", "icons/settings", "menu_settings", theme::kBlue, &GUIMainMenu::BtnSettingsClicked},
     };
     constexpr float kPitch = 144;
 
     page.buttonsBottom = &page.gameObject->CreateChild("ButtonsBottom");
-    Vec2 at{-1.5F * kPitch, Stretched(-388, -0.40F)};
+    Vec2 at{-1.5F * kPitch, Stretched(-388, -0.39F)};
     for (const Entry& entry : kEntries) {
         theme::IconButton(*page.buttonsBottom, entry.name,
                           {.icon = entry.icon, .at = at, .colour = entry.colour, .text = entry.text},
@@ -177,7 +207,7 @@ void BuildHub(MenuScene& menu) {
     GUIMainMenu& page = menu.mainMenu;
     BuildTitle(menu);
     BuildProfileBar(page);
-    const float widgetY = Stretched(-22, -0.16F);
+    const float widgetY = Stretched(-14, -0.30F);
     BuildTreasureBox(menu, {-kSideX, widgetY});
     BuildWheelButton(page, {kSideX, widgetY});
     BuildPlayButtons(page);

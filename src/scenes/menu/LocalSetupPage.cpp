@@ -176,9 +176,7 @@ void BuildStacking(GUIOptions& page, GameObject& row, float width) {
 void BuildDangerZoneOption(GUIOptions& page, GameObject& row, float width) {
     constexpr float kHelpWidth = 52;
     page.dangerZoneGO = &row;
-    theme::IconButton(row, "BtnDangerZoneHelp",
-                      {.icon = "icons/help", .at = {26, 0}, .size = 44, .colour = theme::kRed},
-                      [&page] { page.BtnDangerZoneClicked(); });
+    theme::HelpButton(row, "BtnDangerZoneHelp", {26, 0}, [&page] { page.BtnDangerZoneClicked(); });
     page.radEnableDangerZone = &theme::Switch(
         row, "Switch",
         {.text = "danger_zone", .at = {(width + kHelpWidth + 6) / 2, 0}, .width = width - kHelpWidth - 6},

@@ -126,7 +126,8 @@ DialogChooseMode& BuildModeChooser(GUIRooms& page) {
 
 GUIRooms& BuildRoomsPage(MenuScene& menu) {
     const theme::PageParts parts = theme::Page(
-        menu.screen, "GUIRooms", {.title = "rooms_title", .hasCoinBadge = true, .bottomHeight = 120});
+        menu.screen, "GUIRooms",
+        {.title = "rooms_title", .hasCoinBadge = true, .coinBadgeWidth = 236, .bottomHeight = 120});
     auto& page = AddPage<GUIRooms>(parts, menu);
     page.lblCoin = parts.coins;
     page.mainCamera = menu.screen.GetInChildren<Camera>();

@@ -155,6 +155,13 @@ ui::Button& Tappable(GameObject& object, Vec2 size, Action onClick) {
                                    2 * kTravel / std::max({size.x, size.y, 100.F}));
 }
 
+ui::Button& HelpButton(GameObject& parent, std::string name, Vec2 at, Action onClick) {
+    GameObject& rim = *Shape(parent, std::move(name), {at, {40, 40}}).gameObject;
+    Shape(rim, "Disc", {{0, 0}, {34, 34}, kBlue});
+    Label(rim, "Mark", {.literal = "?", .colour = kWhite});
+    return Tappable(rim, {60, 60}, std::move(onClick));
+}
+
 ui::Button& Tab(GameObject& parent, std::string name, const TabOptions& options, Action onClick) {
     auto& background = Sprite(parent, std::move(name), {options.sprite, options.at, options.size});
     auto& tab = AddTappable<ui::Button>(*background.gameObject, options.size, std::move(onClick), 0);

@@ -36,6 +36,9 @@ struct IconButtonOptions {
 ui::Button& IconButton(GameObject& parent, std::string name, const IconButtonOptions& options,
                        Action onClick = {});
 
+// A small question mark beside whatever it explains.
+ui::Button& HelpButton(GameObject& parent, std::string name, Vec2 at, Action onClick);
+
 // Makes a button of anything: a picture, a card, a row. Its scale dips while it is pressed.
 ui::Button& Tappable(GameObject& object, Vec2 size, Action onClick = {});
 

@@ -60,6 +60,7 @@ SkyParts Sky(GameObject& parent, int cloudCount) {
     GameObject& root = parent.CreateChild("Sky");
     root.depth = kSkyDepth;
     SkyParts sky{root, root.CreateChild("Backdrop").Add<ui::Box>()};
+    sky.backdrop.gameObject->depth = -1;  // Behind the clouds, whatever their z.
     sky.backdrop.size = ScreenSize();
     sky.backdrop.colour = kSkyTop;
     sky.backdrop.bottomColour = kSkyBottom;
@@ -86,14 +87,15 @@ PageParts Page(GameObject& parent, std::string name, const PageOptions& options)
                                                 .fontSize = kTitleText,
                                                 .colour = kWhite,
                                                 .align = ui::Align::Left,
-                                                .width = 296})
+                                                .width = 486 - options.coinBadgeWidth})
                                        : Label(top, "LblTitle",
                                                {.text = options.title,
                                                 .at = {0, 2},
                                                 .fontSize = kTitleText,
                                                 .colour = kWhite,
                                                 .width = 420});
-    ui::Label* coins = options.hasCoinBadge ? &CoinBadge(top, {.at = {201, 2}}) : nullptr;
+    const BadgeOptions badge{{(kContentWidth - options.coinBadgeWidth) / 2, 2}, options.coinBadgeWidth};
+    ui::Label* coins = options.hasCoinBadge ? &CoinBadge(top, badge) : nullptr;
     return {root, top, body, bottom, {kContentWidth, headerBottom - bodyBottom}, title, back, coins};
 }
 

@@ -32,6 +32,7 @@ SkyParts Sky(GameObject& parent, int cloudCount = 6);
 struct PageOptions {
     std::string title;
     bool hasCoinBadge = false;
+    float coinBadgeWidth = 190;
     float bottomHeight = 0;  // The room to keep for the bottom strip: about 120 for a row of buttons.
 };
 struct PageParts {
