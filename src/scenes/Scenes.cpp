@@ -1,8 +1,10 @@
 #include "scenes/Scenes.h"
 
 #include "engine/Scene.h"
+#include "engine/draw/Pictures.h"
 #include "game/services/GameUtil.h"
 #include "game/services/LanguagePreference.h"
+#include "scenes/board/BoardPictures.h"
 #include "scenes/match/GameBoardScene.h"
 #include "scenes/menu/MainMenuScene.h"
 #include "scenes/overlay/PlatformOverlay.h"
@@ -12,6 +14,7 @@ namespace hangars::scenes {
 
 void Install() {
     LanguagePreference::Restore();
+    AddBoardPictures(Pictures::Get());
 
     Scene& scene = Scene::Get();
     scene.Register(GameUtil::SCENE_MAIN_MENU, BuildMainMenuScene);

@@ -1,6 +1,5 @@
 #include "engine/Collider2D.h"
 #include "engine/SpriteRenderer.h"
-#include "engine/draw/Pictures.h"
 #include "game/entity/Player.h"
 #include "game/match/PlaneController.h"
 #include "game/match/PlaneSprite.h"
@@ -88,7 +87,6 @@ void BuildBoard(MatchScene& match) {
     controller.gameBoard = controller.transBoard = &match.board;
     match.board.localScale = {kBoardSize / kBoardPictureSize, kBoardSize / kBoardPictureSize, 1};
 
-    AddBoardPictures(Pictures::Get());
     GameObject& picture = match.board.CreateChild("ImgBoard");
     picture.depth = kPictureDepth;
     picture.Add<Collider2D>(Vec2(kBoardPictureSize));

@@ -1,12 +1,10 @@
 #include "scenes/menu/LocalSetupDialogs.h"
 
-#include "engine/draw/Pictures.h"
 #include "game/menu/BoardChooser.h"
 #include "game/menu/DialogDangerZone.h"
 #include "game/menu/DialogOptionsMore.h"
 #include "game/menu/GUIOptions.h"
 #include "rules/board/Board.h"
-#include "scenes/board/BoardPictures.h"
 #include "scenes/menu/MenuScene.h"
 
 namespace hangars::scenes {
@@ -103,7 +101,6 @@ void AddBoardTile(BoardChooser& chooser, GameObject& grid, int board) {
 }
 
 BoardChooser& BuildBoardGallery(MenuScene& menu, GUIOptions& page) {
-    AddBoardPictures(Pictures::Get());
     const float height = std::min(theme::ScreenSize().y - 80, 1100.F);
     const theme::DialogParts parts =
         theme::Dialog(menu.screen, "BoardChooser",
