@@ -124,7 +124,8 @@ void GUIMainMenu::AutoRejoinGame(GameType gametype) {
     gameUtil->SetTakeOffNumbers(kOnlineTakeOff);
     gameUtil->isRejoin = true;
     gameUtil->gameType = gametype;
-    if (!guiGate->gameObject->ActiveSelf()) guiGate->ShowGate(/*isImmediately=*/false);
+    // A gate that is up already would uncover the menu by sliding in again.
+    guiGate->ShowGate(/*isImmediately=*/guiGate->gameObject->ActiveSelf());
     SlideFromFrontTo(*guiJoinRoom);
 }
 
