@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/GameObject.h"
+#include "game/match/DialogChat.h"
+
+namespace hangars {
+
+// One emotion button of the chat panel, which owns it.
+class DialogChatEmotions : public Component {
+public:
+    static constexpr int kRestingDepth = 4;
+
+    // In front of its neighbours while it is pressed.
+    void OnPress(bool isDown) override { gameObject->depth = kRestingDepth + (isDown ? 1 : 0); }
+
+    void OnEmotionClicked() { dialogChat->EmotionClicked(ID); }
+
+    DialogChat* dialogChat = nullptr;
+    int ID = 0;  // Its place in the table of emotions.
+};
+
+}  // namespace hangars

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/match/DialogChat.h"
+#include "ui/Sprite.h"
+
+namespace hangars {
+
+// One sentence button of the chat panel, which owns it. It is grey while it is pressed.
+class DialogChatSentences : public Component {
+public:
+    void OnSentencesPressed() { ImgBg->colour = {0.5F, 0.5F, 0.5F, 1}; }
+    void OnSentencesReleased() { ImgBg->colour = {}; }
+    void OnSentencesDrag() { OnSentencesReleased(); }
+
+    void OnSentencesClicked() {
+        OnSentencesReleased();
+        dialogChat->SentenceClicked(ID);
+    }
+
+    DialogChat* dialogChat = nullptr;
+    int ID = 1;  // The number in its text's key.
+    ui::Sprite* ImgBg = nullptr;
+};
+
+}  // namespace hangars
