@@ -143,8 +143,11 @@ void GameBoardSFSController::OnThrowItem(const net::Object& params) {
     if (!sender || !rules::IsThrowItem(item) || !gameUtil->HasPlayerOfColour(static_cast<MyColour>(target))) {
         return;
     }
+    // The thrower's "irs" holds for a board that is turned another way.
+    const bool isRightSide =
+        ThrowItemController::IsOnRightSide(playerInfoController->PositionOf(static_cast<MyColour>(target)));
     playerInfoController->throwItemController->PlayThrowAnmation(
-        item, params.GetBool("irs"), target, /*isThrowByMe=*/false, static_cast<int>(sender->colour));
+        item, isRightSide, target, /*isThrowByMe=*/false, static_cast<int>(sender->colour));
 }
 
 void GameBoardSFSController::TellServerBuyThrowItem(int itemType) {

@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Tween.h"
 #include "game/entity/Player.h"
+#include "game/match/Bubbles.h"
 #include "game/match/DialogPlayerInfo.h"
 #include "game/match/PlaneSprite.h"
 #include "game/services/GameUtil.h"
@@ -23,8 +24,6 @@ constexpr std::array<Colour, 4> kTextColours = {Colour::Hex(0x78121E), Colour::H
 constexpr std::array<Vec2, 4> kBubbleMirrors = {Vec2{1, -1}, Vec2{1, 1}, Vec2{-1, 1}, Vec2{-1, -1}};
 
 constexpr float kRibbonOverlap = 15;
-constexpr float kBubbleSeconds = 4;
-constexpr float kBubbleResizeSeconds = 0.3F;
 
 }  // namespace
 
@@ -93,9 +92,7 @@ void PlayerDisplayController::ShowEmotion(const std::string& emotionName) {
     if (emotionName.empty()) return;
     GameObject& emotion = *imgEmotion->gameObject;
     imgEmotion->sprite = emotionName;
-    emotion.SetActive(true);
-    emotion.localScale = {0, 0, 1};
-    tween::Scale(emotion, {1, 1, 1}, kBubbleResizeSeconds).SetEase(Ease::OutBack).Replacing();
+    PopUpBubble(emotion, {0, 0, 1}, {1, 1, 1});
     StartRoutine(HideBubbleLater(&emotion, &emotionToHideCount));
 }
 
@@ -105,26 +102,14 @@ void PlayerDisplayController::ShowSentence(MyColour colour, const std::string& s
     const std::string shrinkId = fmt::format("ChatMsg{}", static_cast<int>(colour));
     Tweens::Get().Kill(shrinkId);
     GameObject& bubble = *imgMessageBG->gameObject;
-    bubble.SetActive(true);
     lblChatMessage->SetText(isDefinedMessage ? ui::Localize(sentence) : sentence);
 
     const Vec2 mirror = kBubbleMirrors[RightIndex < 0 ? static_cast<int>(colour) : RightIndex];
     lblChatMessage->gameObject->localScale = {mirror, 1};  // Undoes the bubble's mirroring.
     const Vec3 folded{mirror.x, 0, 1};
-    bubble.localScale = folded;
-    tween::Scale(bubble, {mirror, 1}, kBubbleResizeSeconds).SetEase(Ease::OutBack);
-    tween::Scale(bubble, folded, kBubbleResizeSeconds)
-        .SetEase(Ease::OutQuad)
-        .SetDelay(kBubbleSeconds - kBubbleResizeSeconds)
-        .SetId(shrinkId);
+    PopUpBubble(bubble, folded, {mirror, 1});
+    FoldBubbleLater(bubble, folded).SetId(shrinkId);
     StartRoutine(HideBubbleLater(&bubble, &messageToHideCount));
-}
-
-// Of several shows in a row only the last hides the bubble.
-Routine PlayerDisplayController::HideBubbleLater(GameObject* bubble, int* showsLeft) {
-    ++*showsLeft;
-    co_await Seconds(kBubbleSeconds);
-    if (--*showsLeft == 0) bubble->SetActive(false);
 }
 
 }  // namespace hangars

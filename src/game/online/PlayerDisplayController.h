@@ -61,7 +61,6 @@ public:
 
 private:
     void TurnRibbon(MyColour colour);
-    static Routine HideBubbleLater(GameObject* bubble, int* showsLeft);
 
     int emotionToHideCount = 0;
     int messageToHideCount = 0;

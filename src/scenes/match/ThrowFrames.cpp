@@ -14,6 +14,10 @@ constexpr Vec2 kFlightFrameSize{200, 200};
 constexpr float kHeldSide = 76;
 constexpr int kSplashFrames = 5;
 
+std::string ThrownPicture(ThrowItemType item) {
+    return fmt::format("throw_{}", kArtNames[static_cast<int>(item)]);
+}
+
 // One picture in a frame. Lengths are in the frame's units from its middle, y down.
 struct Pose {
     std::string picture;
@@ -29,11 +33,12 @@ std::string Paint(Vec2 frameSize, const Pose& pose) {
     const std::size_t start = picture.svg.find("<svg") + std::string_view("<svg").size();
     const std::string group = picture.svg.substr(start, picture.svg.rfind("</svg>") - start);
     const Vec2 centre = frameSize / 2.F + pose.at;
-    return fmt::format(R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}">)svg"
-                       R"svg(<g opacity="{:.2f}" transform="translate({:.1f} {:.1f}) rotate({:.1f}) scale({:.3f}))svg"
-                       R"svg( translate({} {})"><g{}</g></g></svg>)svg",
-                       frameSize.x, frameSize.y, pose.opacity, centre.x, centre.y, pose.degrees,
-                       pose.side / picture.size.x, -picture.size.x / 2, -picture.size.y / 2, group);
+    return fmt::format(
+        R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}">)svg"
+        R"svg(<g opacity="{:.2f}" transform="translate({:.1f} {:.1f}) rotate({:.1f}) scale({:.3f}))svg"
+        R"svg( translate({} {})"><g{}</g></g></svg>)svg",
+        frameSize.x, frameSize.y, pose.opacity, centre.x, centre.y, pose.degrees, pose.side / picture.size.x,
+        -picture.size.x / 2, -picture.size.y / 2, group);
 }
 
 float Progress(int frame, int first, int last) {
@@ -69,14 +74,13 @@ Pose HitPose(ThrowItemType item, int frame) {
     }
     const float splash = Progress(frame, hit.withSound - 1, hit.withSound + kSplashFrames);
     return {.picture = fmt::format("splat_{}", kArtNames[static_cast<int>(item)]),
-            .side = std::min(script.hitSize.x, script.hitSize.y) * Lerp(0.4F, 0.94F, Eased(Ease::OutBack, splash)),
+            .side = std::min(script.hitSize.x, script.hitSize.y) *
+                    Lerp(0.4F, 0.94F, Eased(Ease::OutBack, splash)),
             .at = {0, Lerp(-4.F, 4.F, Progress(frame, hit.withSound, hit.last))},
             .opacity = 1 - Progress(frame, fadeFrom, hit.last)};
 }
 
 }  // namespace
-
-std::string ThrownPicture(ThrowItemType item) { return fmt::format("throw_{}", kArtNames[static_cast<int>(item)]); }
 
 void AddThrowFrames() {
     Pictures& pictures = Pictures::Get();
@@ -88,8 +92,9 @@ void AddThrowFrames() {
                                 [item, frame] { return Paint(kFlightFrameSize, FlightPose(item, frame)); });
         }
         for (int frame = script.hit.first; frame <= script.hit.last; ++frame) {
-            pictures.AddPainter(script.hit.Name(frame),
-                                [item, frame] { return Paint(ScriptOf(item).hitSize, HitPose(item, frame)); });
+            pictures.AddPainter(script.hit.Name(frame), [item, frame] {
+                return Paint(ScriptOf(item).hitSize, HitPose(item, frame));
+            });
         }
     }
 }
