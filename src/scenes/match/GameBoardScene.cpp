@@ -5,6 +5,7 @@
 #include "engine/sound/AudioSource.h"
 #include "game/services/BackgroundReporter.h"
 #include "scenes/common/CommonScreens.h"
+#include "scenes/match/ChatAndThrows.h"
 #include "scenes/match/MatchScene.h"
 #include "scenes/theme/Theme.h"
 
@@ -73,6 +74,8 @@ void BuildGameBoardScene(Scene& scene) {
     BuildBoard(match);
     BuildHud(match);
     BuildSeatPanels(match);
+    BuildChat(match);
+    BuildThrowItems(match);
 }
 
 }  // namespace hangars::scenes
