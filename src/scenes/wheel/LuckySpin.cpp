@@ -58,21 +58,25 @@ EffectController& BuildEffects(GameObject& screen) {
         .speed = {150, 420},
         .spin = {-400, 400},
         .gravity = {0, -160}};
-    const ParticleSystem::Settings coins{.sprite = "coin",
-                                         .burst = 10,
-                                         .perSecond = 16,
-                                         .duration = -1,
-                                         .lifetime = {0.9F, 1.2F},
-                                         .size = {34, 54},
-                                         .direction = {20, 160},
-                                         .speed = {380, 620},
-                                         .spin = {-240, 240},
-                                         .gravity = {0, -1000}};
+    ParticleSystem::Settings coins{.sprite = "coin",
+                                   .burst = 4,
+                                   .perSecond = 12,
+                                   .duration = -1,
+                                   .lifetime = {1, 1.3F},
+                                   .size = {34, 54},
+                                   .speed = {560, 860},
+                                   .spin = {-240, 240},
+                                   .gravity = {0, -1100}};
 
     auto& controller = screen.CreateChild("EffectController").Add<EffectController>();
     controller.effects = {
-        &screen.CreateChild("Confetti", {0, size.y / 2 + 20}).Add<ParticleSystem>(confetti),
-        &screen.CreateChild("CoinFountain", {0, WheelHubHeight()}).Add<ParticleSystem>(coins)};
+        &screen.CreateChild("Confetti", {0, size.y / 2 + 20}).Add<ParticleSystem>(confetti)};
+    // From the sack and the gift, where they do not hide the winning slice.
+    for (const float side : {-1.F, 1.F}) {
+        coins.direction = {80 + side * 4, 100 + side * 4};
+        GameObject& fountain = screen.CreateChild("CoinFountain", {side * 235, WheelHubHeight() - 210});
+        controller.effects.push_back(&fountain.Add<ParticleSystem>(coins));
+    }
     return controller;
 }
 

@@ -18,9 +18,10 @@ namespace {
 constexpr float kFaceRadius = 236;
 constexpr float kPointerHeight = 272;
 constexpr float kGroundHeight = -220;
-constexpr float kSignHeight = -334;
-constexpr float kButtonHeight = -454;
+constexpr float kSignHeight = -352;
+constexpr float kButtonHeight = -470;
 
+constexpr float kRoomForExtras = 360;
 constexpr Vec2 kFaceSize{2 * kFaceRadius, 2 * kFaceRadius};
 constexpr Colour kGrass = Colour::Hex(0x58C27D);  // Where the picture of the ground ends.
 
@@ -51,11 +52,43 @@ GameObject& CreateScreenRoot(GameObject& parent) {
     return root;
 }
 
+// A tall screen has room for balloons over the wheel and for the four planes at its foot.
+void FillSpareHeight(GameObject& stage) {
+    struct Balloon {
+        Vec2 at;
+        Colour colour;
+        float swaySeconds;
+    };
+    constexpr Balloon kBalloons[] = {{{-262, 236}, theme::kGreen, 2.3F},
+                                     {{-196, 276}, theme::kYellow, 1.9F},
+                                     {{262, 240}, theme::kBlue, 2.1F},
+                                     {{198, 282}, theme::kRed, 2.6F}};
+    for (const auto& [at, colour, swaySeconds] : kBalloons) {
+        GameObject& balloon = *theme::Sprite(stage, "Balloon", {"wheel/balloon", at, {}, colour}).gameObject;
+        theme::Sprite(balloon, "Gloss", {.sprite = "wheel/balloon_gloss"});
+        auto& sway = balloon.Add<ui::TweenPosition>();
+        sway.from = {at, 0};
+        sway.to = {at + Vec2(0, 14), 0};
+        sway.duration = swaySeconds;
+        sway.ease = Ease::InOutSine;
+        sway.loopType = LoopType::Yoyo;
+    }
+
+    const float parkingHeight = 76 - theme::ScreenSize().y / 2 - WheelHubHeight();
+    float x = -225;
+    for (const char* plane : {"plane_red", "plane_yellow", "plane_blue", "plane_green"}) {
+        // In an arc, with their noses towards the wheel.
+        theme::Sprite(stage, "Plane", {plane, {x, parkingHeight + x * x / 1500}, {96, 96}})
+            .gameObject->localAngle = x / 10;
+        x += 150;
+    }
+}
+
 void BuildScenery(GameObject& stage) {
     const Vec2 screen = theme::ScreenSize();
     KeepTurning(*theme::Sprite(stage, "Rays", {.sprite = "wheel/rays", .size = {1200, 1200}}).gameObject, 6);
 
-    const float buntingHeight = 250 + SpareHeight() * 0.4F;
+    const float buntingHeight = 244 + SpareHeight() * 0.5F;
     theme::Sprite(stage, "Bunting", {"wheel/bunting", {0, buntingHeight}, {screen.x, 130}});
 
     auto& grass = stage.CreateChild("Grass", {0, kGroundHeight - 110}).Add<ui::Box>();
@@ -64,12 +97,13 @@ void BuildScenery(GameObject& stage) {
     grass.colour = kGrass;
     grass.bottomColour = Colour::Hex(0x1E8A56);
     theme::Sprite(stage, "Hills", {"wheel/hills", {0, kGroundHeight - 22}, {screen.x, 180}});
+    if (SpareHeight() >= kRoomForExtras) FillSpareHeight(stage);
 }
 
 void BuildFrame(GameObject& stage) {
     theme::Sprite(stage, "Stand", {.sprite = "wheel/stand", .at = {0, -240}});
-    theme::Sprite(stage, "CoinsLeft", {"coin_pack_4", {-226, -240}, {128, 128}});
-    theme::Sprite(stage, "GiftRight", {"gift", {230, -240}, {104, 104}});
+    theme::Sprite(stage, "CoinsLeft", {"coin_pack_4", {-234, -246}, {128, 128}});
+    theme::Sprite(stage, "GiftRight", {"gift", {236, -248}, {104, 104}});
     theme::Sprite(stage, "Rim", {.sprite = "wheel/rim"});
     stage.CreateChild("Bulbs").Add<Animator>().states = {{.name = "Chase",
                                                           .frames = {"wheel/bulbs_1", "wheel/bulbs_2"},
@@ -80,7 +114,7 @@ void BuildFrame(GameObject& stage) {
 
 ui::Label& BuildSign(GameObject& stage) {
     constexpr Vec2 kSize{560, 112};
-    GameObject& sign = theme::Panel(stage, "Sign", {{0, kSignHeight}, kSize});
+    GameObject& sign = theme::Panel(stage, "Sign", {{0, kSignHeight - SpareHeight() * 0.05F}, kSize});
     theme::Label(sign, "LblSpinsPerDay",
                  {.at = {0, -28}, .fontSize = theme::kSmallText, .colour = theme::kSoftInk, .width = 520})
         .gameObject->Add<SpinsPerDay>();
@@ -139,7 +173,7 @@ GameObject& BuildBlock(GameObject& stage) {
 
 }  // namespace
 
-float WheelHubHeight() { return 50 - SpareHeight() * 0.1F; }
+float WheelHubHeight() { return 64 - SpareHeight() * 0.1F; }
 
 GameObject& BuildFairground(GameObject& parent) {
     GameObject& root = CreateScreenRoot(parent);
@@ -177,7 +211,7 @@ GameObject& BuildSpinningWheel(GameObject& parent) {
     wheel.btnSpin = &theme::Button(stage, "BtnSpin",
                                    {.text = "wheel_spin",
                                     .icon = "icons/wheel",
-                                    .at = {0, kButtonHeight - SpareHeight() * 0.06F},
+                                    .at = {0, kButtonHeight - SpareHeight() * 0.09F},
                                     .size = {360, 96},
                                     .colour = theme::kOrange,
                                     .fontSize = theme::kTitleText},
