@@ -1,5 +1,4 @@
 // The driver's verbs for a local game.
-#include "engine/Clock.h"
 #include "engine/Random.h"
 #include "game/entity/Player.h"
 #include "game/match/GameBoardController.h"
@@ -43,7 +42,6 @@ void Driver::ContinueLocal() {
 }
 
 void Driver::OpenBoard() {
-    Clock::Get().timeScale = 1;  // A dialog of the last game may have stopped it.
     GameUtil::GetInstance().GoToGameBoardScene();
     WaitUntil([] { return !Scene::Get().IsChanging(); });
 }

@@ -72,7 +72,10 @@ private:
 
     void Step() {
         driver_.frameSeconds = (options_.hasUnevenFrames ? frames_.Range(0.F, 2.F) : 1) / options_.frameRate;
-        if (match_->status == GameStatus::Paused) match_->ContinueGameAfterAPlayerFinished();
+        if (match_->status == GameStatus::Paused) {
+            driver_.Tap("BtnContinue");
+            driver_.WaitUntil([this] { return match_->status == GameStatus::Playing; });
+        }
         driver_.Step();
         outcome_.seconds += driver_.frameSeconds;
         if (outcome_.seconds - lastActionTime_ > kStallSeconds) throw DriverError("no action for a minute");

@@ -4,12 +4,69 @@
 
 namespace hangars {
 
-// The pause dialog.
-class DialogPause : public DialogBase {
+namespace ui {
+class Sprite;
+class Toggle;
+}  // namespace ui
+
+class GameBoardController;
+class GameUtil;
+
+// The settings of the match in progress, each of which takes effect and is saved at once. A local game stands
+// still behind it; an online match runs on. The match scene owns it.
+class DialogPause final : public DialogBase {
 public:
+    // Set by the scene.
+    GameBoardController* gameController = nullptr;
+    ui::Toggle* chkShakeToRoll = nullptr;
+    ui::Toggle* chkEnableZoom = nullptr;
+    ui::Sprite* btnAudio = nullptr;
+    GameObject* panOnline = nullptr;
+    // What only a local game has.
+    GameObject* panOffline = nullptr;
+    ui::Toggle* chkAutoZoomOut = nullptr;
+    ui::Toggle* chkAutoRoll = nullptr;
+    ui::Toggle* chkDualDice = nullptr;
+    ui::Sprite* btnSpeed = nullptr;
+    ui::Sprite* btnDiceKind = nullptr;
+
     bool enableDualDice = false;
 
+    // Whether the screen has room for a second dice control.
+    static bool OffersDualDice();
+
+    void Awake() override;
+    void OnEnable() override;
+    void Update() override;
+
+    void BtnContinueClicked();
+    void BtnBackToMainMenuClicked();
     void OnInterstitialClosed();
+
+    void ChkShakeToRollClicked();
+    void ChkEnableZoomClicked();
+    void ChkAutoZoomOutClicked();
+    void BtnAudioOnClicked() { SetMute(false); }
+    void BtnAudioOffClicked() { SetMute(true); }
+    void BtnSpeedClicked() { SetSpeed(1 - speed); }
+    void BtnSpeedNormalClicked() { ChooseSpeed(0); }
+    void BtnSpeedFastClicked() { ChooseSpeed(1); }
+    void BtnDice2DOnClicked() { ChooseDice(/*is3D=*/false); }
+    void BtnDice3DOnClicked() { ChooseDice(/*is3D=*/true); }
+    void BtnDualControlClicked();
+    void BtnAutoRollClicked();
+
+private:
+    void InitCheckboxes();
+    void RefreshSwitches();
+    void SetMute(bool isMute);
+    void ChooseSpeed(int chosen);
+    void SetSpeed(int chosen);
+    void ChooseDice(bool is3D);
+
+    GameUtil* gameUtil = nullptr;
+    bool changedZoomSetting = false;
+    int speed = 0;  // 0 is normal and 1 fast.
 };
 
 }  // namespace hangars

@@ -1,6 +1,7 @@
 // Setting up a match, and what surrounds it: pause, adverts, sounds and the way back to the menu.
 #include "game/match/GameBoardController.h"
 
+#include "engine/Clock.h"
 #include "engine/Collider2D.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -65,6 +66,9 @@ void GameBoardController::Start() {
     StartGame();
     for (GameObject* icon : ExitIcons) icon->SetActive(false);
 }
+
+// A seat can finish behind the gate, and its dialog must not leave the next scene standing still.
+void GameBoardController::OnDestroy() { Clock::Get().timeScale = 1; }
 
 void GameBoardController::FirstInit() {
     if (hasInitedThings) return;
@@ -182,10 +186,10 @@ void GameBoardController::Update() {
     }
 }
 
-bool GameBoardController::IsPauseDialogShown() const { return dialogPause && dialogPause->isDisplaying; }
+bool GameBoardController::IsPauseDialogShown() const { return dialogPause->isDisplaying; }
 
 void GameBoardController::BtnInGameSettingsClicked() {
-    if (!dialogPause || IsPauseDialogShown() || status != GameStatus::Playing) return;
+    if (IsPauseDialogShown() || status != GameStatus::Playing) return;
     PlayClick();
     if (!isOnline) status = GameStatus::Paused;
     dialogPause->ShowDialog(/*_immediately=*/true);
@@ -199,7 +203,7 @@ void GameBoardController::GoToMainMenuSceneWithGate() {
 }
 
 Routine GameBoardController::GoToMainMenuSceneWithDelay() {
-    co_await Seconds(kLeaveDelay);
+    co_await RealSeconds(kLeaveDelay);
     gameUtil->GoToMainMenuScene();
 }
 

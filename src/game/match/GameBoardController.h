@@ -154,6 +154,7 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
     void InitGameBoard();
     void BtnInGameSettingsClicked();
     void BackToGame() { status = GameStatus::Playing; }

@@ -6,7 +6,6 @@
 #include "game/match/DialogPause.h"
 #include "game/match/GameBoardController.h"
 #include "game/match/PlaneSprite.h"
-#include "game/services/GameUtil.h"
 #include "game/services/LocalSaveUtil.h"
 #include "ui/Sprite.h"
 
@@ -151,10 +150,9 @@ void GameBoardController::stopImgCurrentPlayerRotate() {
 void GameBoardController::ShowHideTopControls() {
     const auto people =
         std::count_if(players.begin(), players.end(), [](const auto& p) { return p->isHuman; });
-    const bool isWanted = !isOnline && people > 1 && gameUtil->IsTallerThaniPhone4() &&
-                          gameUtil->screenRatio >= ScreenRatio::Iphone5 &&
+    const bool isWanted = people > 1 && DialogPause::OffersDualDice() &&
                           LocalSaveUtil::GetBool(LocalSaveUtil::EnableDualDice, true);
-    if (dialogPause) dialogPause->enableDualDice = isWanted;
+    dialogPause->enableDualDice = isWanted;
     SetTopControl(isWanted);
 }
 
@@ -163,7 +161,7 @@ void GameBoardController::SetTopControl(bool isOn) {
     imgBoardTitle->SetActive(!isOn && !isOnline);
 }
 
-bool GameBoardController::ShouldShowTopControl() const { return dialogPause && dialogPause->enableDualDice; }
+bool GameBoardController::ShouldShowTopControl() const { return dialogPause->enableDualDice; }
 
 void GameBoardController::AdjustBoardTitlePosition() {
     if (isOnline || topControl->ActiveSelf()) return imgBoardTitle->SetActive(false);

@@ -76,9 +76,8 @@ void GameBoardController::OnlineGameEnded(bool myTurn) {
 }
 
 void GameBoardController::ShowResult(bool isGameFinished) {
-    if (!dialogEndGame) return;
     dialogEndGame->SetData(EndGameType::Normal, isGameFinished);
-    dialogEndGame->ShowDialog();
+    dialogEndGame->ShowDialog(/*_immediately=*/true);  // It stops the time that a plain show would need.
 }
 
 void GameBoardController::ContinueGameAfterAPlayerFinished() {

@@ -76,6 +76,9 @@ void BuildGameBoardScene(Scene& scene) {
     BuildSeatPanels(match);
     BuildChat(match);
     BuildThrowItems(match);
+    BuildPauseDialog(match);
+    BuildResultDialog(match);
+    BuildPlayerWinDialog(match);
 }
 
 }  // namespace hangars::scenes

@@ -1,4 +1,5 @@
 #include "engine/Collider2D.h"
+#include "game/match/QuickDialogController.h"
 #include "game/match/TurnIndicator.h"
 #include "game/services/GameUtil.h"
 #include "scenes/match/MatchScene.h"
@@ -15,6 +16,7 @@ constexpr float kDieSize = 88;  // A local game shows it 1.4 times as large.
 constexpr float kSecondDieX = 60;
 constexpr float kLocalRingSize = 160;
 constexpr float kOnlineRingSize = 124;
+constexpr float kToastY = -170;  // Low on the board, near the die.
 constexpr float kPauseSize = 60;
 
 // It lies on a plate, so that a dimmed die turns pale and not the colour of the bar behind it.
@@ -114,6 +116,15 @@ void BuildOnlineControls(MatchScene& match) {
     match.hud.onlineUI = BuildDiceButton(match, root, {0, kOnlineLowerRowY}, kOnlineRingSize, "BtnDice");
 }
 
+GameObject& BuildToast(GameObject& parent) {
+    GameObject& object = parent.CreateChild("QuickDialog", {0, kToastY});
+    object.tag = QuickDialogController::kTag;
+    auto& toast = object.Add<QuickDialogController>();
+    toast.ImgBg = &theme::Shape(object, "ImgBg", {.colour = theme::kInk});
+    toast.label = &theme::Label(object, "Label", {.fontSize = theme::kHeadingText, .colour = theme::kWhite});
+    return object;
+}
+
 void BuildTestPanel(MatchScene& match) {
     GameBoardController& controller = match.controller;
     controller.ImgTestDice = &theme::Sprite(theme::TopEdge(match.hudScreen, "TestPanel"), "BtnTestDice",
@@ -135,6 +146,7 @@ void BuildHud(MatchScene& match) {
     BuildTopControl(match);
     BuildOnlineControls(match);
     BuildTestPanel(match);
+    match.scene.RegisterTemplate("QuickDialog", BuildToast);
     if (GameUtil::GetInstance().isOnline) {
         BuildPauseButton(match, *match.hud.onlineUI.root, {-kChatButtonAt.x, kChatButtonAt.y}, 72);
     } else {

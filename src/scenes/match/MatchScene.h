@@ -46,6 +46,10 @@ struct MatchScene {
 void BuildBoard(MatchScene& match);
 // The dice buttons, the turn bars, the title and the pause button.
 void BuildHud(MatchScene& match);
+void BuildPauseDialog(MatchScene& match);
+// Call it once the online driver exists.
+void BuildResultDialog(MatchScene& match);
+void BuildPlayerWinDialog(MatchScene& match);
 // The online match driver, the seat panels with their bubbles, and the notes beside the board.
 void BuildSeatPanels(MatchScene& match);
 
