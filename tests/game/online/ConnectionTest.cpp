@@ -1,0 +1,202 @@
+#include "ScriptedGame.h"
+#include "game/entity/Player.h"
+#include "game/online/MainMenuSFSController.h"
+#include "game/online/MiniGamesSFSBaseController.h"
+#include "game/online/SmartFoxController.h"
+#include "game/services/AdsUtil.h"
+#include "game/services/MiniGameUtil.h"
+#include "game/services/PrefsUtil.h"
+#include "ui/Localization.h"
+
+namespace hangars {
+namespace {
+
+using net::MessageType;
+using Door = ScriptedServer::Door;
+
+class Connection : public ScriptedGame {
+protected:
+    SmartFoxController& Controller() { return game.The<SmartFoxController>(); }
+
+    net::Object LastLogin() {
+        const std::vector<net::Object> logins = server.Take(MessageType::Login);
+        return logins.empty() ? net::Object() : logins.back();
+    }
+};
+
+TEST_F(Connection, AGuestKeepsTheIdThatTheServerGives) {
+    LogIn();
+    const net::Object first = LastLogin();
+    EXPECT_EQ(first.GetString("name"), "guest");
+    EXPECT_EQ(first.GetObject("p"), net::Object()
+                                        .PutInt("ve", 25)
+                                        .PutString("cc", "")
+                                        .PutString("dt", "A")
+                                        .PutString("di", "")
+                                        .PutBool("rl", false)
+                                        .PutString("pw", "blankcred0"));
+    EXPECT_EQ(State().GetOriginalPID(), ScriptedServer::kPlayerId);
+
+    Controller().RetryConnection(/*forceReconnect=*/true);
+    game.Wait(1);
+    const net::Object second = LastLogin();
+    EXPECT_EQ(second.GetString("name"), ScriptedServer::kPlayerId);
+    EXPECT_FALSE(second.GetObject("p").ContainsKey("cc"));
+    EXPECT_FALSE(second.GetObject("p").ContainsKey("rl"));
+}
+
+TEST_F(Connection, TheLoginDataMakeThePlayer) {
+    server.loginData.PutBool("pc", true).PutInt("cd", 4);
+    server.loginData.PutInt("eg", 1).PutInt("bo", 2).PutInt("sh", 3).PutInt("to", 4);
+    LogIn();
+
+    EXPECT_EQ(State().me->nickname, "Amelia");
+    EXPECT_EQ(State().me->photoId, "avatar_grey");
+    EXPECT_EQ(State().GetCoinsFromSave(), 5000);
+    EXPECT_EQ(State().throwItemsCountList, (std::array{1, 2, 3, 4}));
+    EXPECT_EQ(State().CheckedDays, 4);
+    EXPECT_EQ(State().availableRoomGroups.size(), 1U);
+    EXPECT_FALSE(AdsUtil::GetInstance().displayAds);
+    EXPECT_FALSE(game.IsShown("DialogLoading"));
+
+    game.Wait(1);
+    EXPECT_EQ(game.device.EventLines().back(), "login user_id=10000001 version=2.5.0");
+}
+
+TEST_F(Connection, ATamperedIdIsPutBackBeforeAnyLogin) {
+    LogIn();
+    PrefsUtil::SaveValue(PrefsUtil::UserId, "99999999");
+    game.Step();
+    LastLogin();
+
+    Launch();
+    Acknowledge("account_wrong");
+    EXPECT_TRUE(LastLogin().IsEmpty());
+
+    Controller().RetryConnection(/*forceReconnect=*/false);
+    EXPECT_EQ(LastLogin().GetString("name"), ScriptedServer::kPlayerId);
+    EXPECT_EQ(server.connections, 2);
+}
+
+TEST_F(Connection, ARefusedLoginSaysWhy) {
+    Launch();
+    for (const auto& [code, key] : std::map<int, std::string>{{3, "login_fail"},
+                                                              {4, "user_banned"},
+                                                              {6, "already_logged_in"},
+                                                              {7, "max_conn"},
+                                                              {8, "server_mainten"}}) {
+        server.loginError = code;
+        Controller().RetryConnection(/*forceReconnect=*/false);
+        Acknowledge(key);
+    }
+    EXPECT_FALSE(State().isLoggedIn);
+}
+
+TEST_F(Connection, ARefusalIsMentionedOnlyToSomebodyWhoWantsToPlayOnline) {
+    server.door = Door::Refusing;
+    Launch();
+    game.Wait(1);
+    EXPECT_FALSE(game.IsShown("DialogMessage") || game.IsShown("DialogLoading"));
+
+    game.Tap("BtnOnline");
+    game.WaitFor("DialogMessage");
+    server.door = Door::Open;
+    Acknowledge("fail_to_connect");
+    game.WaitFor("GUIRooms");
+}
+
+TEST_F(Connection, AnAttemptEndsAfterTenSecondsWhichIncludeTheBackground) {
+    server.door = Door::Silent;
+    Launch();
+    game.Wait(10.4);
+    EXPECT_TRUE(game.IsShown("DialogLoading"));
+    game.Wait(0.2);
+    EXPECT_FALSE(game.IsShown("DialogLoading"));
+    EXPECT_EQ(State().smartFox, nullptr);
+
+    for (const float seconds : {30.F, 61.F}) {
+        Controller().RetryConnection(/*forceReconnect=*/false);
+        game.Wait(0.5);
+        Controller().OnPausedEvent(seconds);
+        EXPECT_EQ(Controller().isConnecting, seconds < 60);
+        game.Step();
+        EXPECT_FALSE(Controller().isConnecting);
+    }
+}
+
+TEST_F(Connection, WithoutInternetNothingIsTried) {
+    game.device.reachability = platform::Reachability::NotReachable;
+    Launch();
+    game.Tap("BtnOnline");
+    Acknowledge("no_connection");
+    EXPECT_EQ(server.connections, 0);
+}
+
+TEST_F(Connection, TheGateComesDownWhenTheWayBackToAMatchFails) {
+    StartMatch({});
+    server.door = Door::Silent;
+    server.Drop("reset");
+    Acknowledge("conn_lost");
+    game.WaitForScene(GameUtil::SCENE_MAIN_MENU);
+    game.Wait(5);
+    EXPECT_TRUE(game.IsShown("GUIGate"));
+    game.Wait(6);
+    EXPECT_TRUE(game.CanTap("BtnOnline"));
+}
+
+TEST_F(Connection, FreeCoinsWaitForTheLoginAndTheLastWishCounts) {
+    LogIn();
+    server.Drop("reset");
+    game.Step();
+    auto& menu = game.The<MainMenuSFSController>();
+    menu.AddFreeCoins(/*reconnectIfNeeded=*/true, "bkr", 1000);
+    menu.AddFreeCoins(/*reconnectIfNeeded=*/true, "daw", 500);
+    game.Wait(2);
+
+    EXPECT_EQ(server.Take("af"), std::vector{net::Object().PutString("ft", "daw").PutInt("cn", 500)});
+    EXPECT_EQ(server.connections, 2);
+}
+
+TEST_F(Connection, InvitationsAreAskedAboutInTheMenuAndRefusedInAMatch) {
+    const net::Object invitation =
+        net::Object().PutInt("id", 5).PutObject("p", net::Object().PutString("nn", "[b]Fuck[/b]"));
+    const std::vector refusal{net::Object().PutInt("id", 5).PutInt("reply", 1)};
+    LogIn();
+    server.Send(MessageType::Invite, invitation);
+    game.WaitFor("DialogMessage");
+    EXPECT_EQ(game.TextOf("DialogMessage/LblMessage"), "Fxxk" + ui::Localize("fd_invited_msg"));
+    game.Tap("DialogMessage/Button2");
+    game.Wait(0.5);
+    EXPECT_EQ(server.Take(MessageType::InvitationReply), refusal);
+
+    StartMatch({});
+    server.Send(MessageType::Invite, invitation);
+    server.Send(MessageType::ModeratorMessage, net::Object().PutString("text", "Closing at ten"));
+    game.Step();
+    EXPECT_EQ(server.Take(MessageType::InvitationReply), refusal);
+    EXPECT_EQ(game.TextOf("DialogTopMessage/LblMessage"), "Closing at ten");
+}
+
+struct CountingMiniGame : MiniGamesSFSBaseController {
+    void OnExtensionResponse(const net::Event& /*evt*/) override { ++replies; }
+    void TellServerKeepAlive() override { ++keepAlives; }
+
+    int replies = 0;
+    int keepAlives = 0;
+};
+
+TEST_F(Connection, AMiniGameHearsRepliesWhileItIsOpenAndIsRemindedEachMinute) {
+    LogIn();
+    auto& miniGame = Scene::Get().CreateRoot("MiniGame").Add<CountingMiniGame>();
+    server.Push("lgs");
+    game.Step();
+    MiniGameUtil::GetInstance().currentMiniGameType = MiniGameType::LuckyWheel;
+    server.Push("lgs");
+    game.Wait(61);
+
+    EXPECT_EQ(miniGame.replies, 1);
+    EXPECT_EQ(miniGame.keepAlives, 1);
+}
+
+}  // namespace
+}  // namespace hangars

@@ -1,0 +1,244 @@
+#include "ScriptedGame.h"
+#include "game/entity/Player.h"
+#include "game/services/OnlineSaveUtil.h"
+#include "game/services/PrefsUtil.h"
+#include "ui/Label.h"
+#include "ui/Localization.h"
+
+namespace hangars {
+namespace {
+
+using MatchDriving = ScriptedGame;
+
+TEST_F(MatchDriving, TheFirstSeatAsksForTheStartAndAnyMatchTakesOffOnEvenNumbers) {
+    LogIn();
+    State().SetTakeOffNumbers(1);
+    State().replayOpponentID = 9;
+    StartMatch({.mySeat = 0});
+
+    EXPECT_EQ(server.Take("in.sg"),
+              std::vector{net::Object().PutString("rn", "G1").PutString("rt", "N").PutInt("rb", 100)});
+    EXPECT_EQ(PrefsUtil::GetInt(PrefsUtil::FirstPlayerTimes, 0), 1);
+    EXPECT_EQ(State().replayOpponentID, -1);
+
+    EXPECT_EQ(RollDie(2), "r02N0");
+    Play({"r02N00"});
+    game.TapPlane(MyColour::RED, 1);
+    EXPECT_EQ(WaitForRequest("ga.ps"),
+              net::Object().PutBool("gr", false).PutString("as", "p021N0").PutInt("ai", 0));
+    EXPECT_FALSE(game.Match().isMoving) << "a move waits for its echo";
+}
+
+TEST_F(MatchDriving, AStartThatFailsLeadsBackToTheMenu) {
+    struct Case {
+        int seats;
+        std::vector<std::string> pushes;
+        const char* message;
+    };
+    for (const Case& each :
+         {Case{1, {}, "network_error"}, Case{2, {}, "network_error"},
+          Case{2, {"pb"}, "left_before_start_game"}, Case{2, {"sg"}, "left_before_start_game"}}) {
+        game.Kill();
+        game.device.saveFiles.clear();
+        EnterRoom({});
+        server.Push("ig", StartPayload({.seats = each.seats}));
+        for (const std::string& code : each.pushes) server.Push(code);
+        Acknowledge(each.message);
+        game.WaitForScene(GameUtil::SCENE_MAIN_MENU);
+    }
+    EXPECT_EQ(server.Take("in.pb").size(), 1U);
+}
+
+TEST_F(MatchDriving, RelaysWaitThroughEveryPauseOfTheBoard) {
+    StartMatch({.mySeat = 3, .seats = 4});
+    const Lands parked = game.Lands(MyColour::YELLOW);
+    // Each arrives in the middle of something: a turn that passes, a flight, the gap between two actions.
+    for (const char* action : {"r01N01", "r16N01", "p160Y01", "r16N01", "p160Y01", "r16Y02", "r23N03"}) {
+        Relay(action);
+        game.Wait(0.55);
+    }
+    WaitForBoard();
+
+    EXPECT_FALSE(game.HasLogged("wrong message"));
+    EXPECT_EQ(game.Lands(MyColour::YELLOW), parked);
+    EXPECT_TRUE(game.Match().canRollDice);
+}
+
+TEST_F(MatchDriving, AThirdSixWithNothingOnTheWayStillPassesTheTurn) {
+    StartMatch({.mySeat = 1});
+    Play({"r06Y01"});
+    EXPECT_EQ(game.CurrentColour(), MyColour::BLUE);
+}
+
+TEST_F(MatchDriving, ARelayOutOfStepLeadsToARejoin) {
+    StartMatch({});
+    ++actionCount;
+    Relay("r03N01");
+    EXPECT_EQ(WaitForRequest("ga.gr").GetInt("la"), -1);
+    actionCount = 0;
+    AnswerRejoin(/*turnSeat=*/0);
+
+    RollDie(3);
+    Relay("r05N01");
+    game.WaitFor("DialogWrongMessage");
+    WaitForRequest("ga.gr");
+    EXPECT_EQ(server.connections, 1);
+}
+
+TEST_F(MatchDriving, ActionsThatMakeNoSenseAreIgnored) {
+    StartMatch({.mySeat = 1});
+    const Lands parked = game.Lands(MyColour::RED);
+    for (const char* action : {"", "r0", "r72N00", "r09N00", "r02N07", "p027N01", "p000N01", "x121", "x0270",
+                               "s07", "S7000102030"}) {
+        actionCount = 0;
+        Relay(action);
+        game.Wait(0.2);
+    }
+    server.Push("hp", net::Object().PutInt("pi", 9));
+    server.Push("sc", net::Object().PutInt("pi", -2).PutBool("dc", true));
+    game.Wait(1.5);
+
+    EXPECT_EQ(MatchDriver().actionID, -1);
+    EXPECT_EQ(game.Lands(MyColour::RED), parked);
+    EXPECT_FALSE(IsResultShown());
+}
+
+TEST_F(MatchDriving, AnEndingOvertakesMyRoll) {
+    for (const bool isReported : {false, true}) {
+        for (const char* ending : {"s10", "x0201"}) {
+            game.Kill();
+            StartMatch({});
+            game.Tap("BtnDice");
+            if (isReported) WaitForRequest("ga.ro");
+            Relay(ending);
+            game.Wait(12);
+
+            EXPECT_TRUE(IsResultShown()) << ending;
+            EXPECT_EQ(State().GetCoinsFromSave(), 5090);
+            EXPECT_TRUE(server.Take("ga.ro").empty());
+            EXPECT_EQ(OnlineSaveUtil::GetInt(OnlineSaveUtil::ServerRoomID, 0), -1);
+        }
+    }
+}
+
+TEST_F(MatchDriving, MyResignationMayCrossTheOpponentsRoll) {
+    StartMatch({.mySeat = 1});
+    MatchDriver().TellServerToResign();
+    EXPECT_EQ(
+        WaitForRequest("ga.rs"),
+        net::Object().PutInt("wi", 0).PutString("ws", "20000000").PutString("as", "s10").PutInt("ai", -1));
+    Relay("r01N01");
+    Relay("s10");
+    game.WaitUntil([this] { return IsResultShown(); });
+    EXPECT_EQ(State().GetCoinsFromSave(), 4900);
+}
+
+TEST_F(MatchDriving, AnotherSeatsResignationRestartsMyTurn) {
+    StartMatch({.mySeat = 0, .seats = 4});
+    RollDie(3);
+    Play({"S2000102130"});
+    game.Wait(4);
+
+    EXPECT_TRUE(game.Match().ExitIcons[2]->ActiveSelf());
+    EXPECT_TRUE(server.Take("ga.ro").empty()) << "the roll that was overtaken is not sent again";
+    EXPECT_EQ(RollDie(5), "r05N0");
+}
+
+TEST_F(MatchDriving, TheFirstRollsOfBothSeatsMultiplyTheStake) {
+    StartMatch({.mySeat = 1, .isRatioZone = true});
+    Play({"r03N31"});
+    EXPECT_EQ(RollDie(5), "r15N15");
+    Play({"r15N150", "r01N01"});
+
+    EXPECT_EQ(game.TextOf("LblBetRatio"), "Bet ratio: 15");
+    EXPECT_EQ(RollDie(5), "r15N0");
+}
+
+TEST_F(MatchDriving, IPlayForASeatThatIsAwayUntilItRollsAgain) {
+    StartMatch({.mySeat = 1});
+    server.Push("hp", net::Object().PutInt("pi", 0));
+    EXPECT_TRUE(WaitForRequest("ga.ro").GetBool("hp"));
+    EXPECT_TRUE(game.IsShown("SeatPanel2/ImgAutoPlay"));
+
+    Relay("r06N00", net::Object().PutBool("hp", true));
+    const std::string move = WaitForRequest("ga.ps", /*mostSeconds=*/0.1).GetString("as");
+    EXPECT_TRUE(move.starts_with("p06") && move.ends_with("Y0")) << move;
+
+    Play({move + "0", "r02N00"});
+    EXPECT_FALSE(game.IsShown("ImgAutoPlay"));
+    EXPECT_TRUE(server.Take("ga.ps").empty());
+}
+
+TEST_F(MatchDriving, TheCountdownsPlayForAnIdlePlayer) {
+    StartMatch({});
+    game.LoadDice(4);
+    const net::Object roll = WaitForRequest("ga.ro", /*mostSeconds=*/6);
+    EXPECT_TRUE(roll.GetBool("ie"));
+
+    Relay("r04N00", net::Object().PutInt("cl", 4));
+    game.Wait(5.3);
+    EXPECT_EQ(game.TextOf("LblNoActionLeft"), ui::Localize("no_action_left") + " 4");
+    EXPECT_TRUE(server.Take("ga.ps").empty());
+    WaitForRequest("ga.ps", /*mostSeconds=*/0.3);
+}
+
+TEST_F(MatchDriving, LagBeyondFiveSecondsShortensTheTurn) {
+    for (const auto& [stamp, allowed] : std::map<int, float>{{23, 5.4F}, {22, 4.4F}, {20, 2.4F}}) {
+        game.Kill();
+        game.device.saveFiles.clear();
+        StartMatch({.mySeat = 1});
+        game.StepAlone(26);  // With the server's head start, the match's clock shows 28.
+        serverSeconds = stamp;
+        Play({"r02N00"});
+        EXPECT_NEAR(MatchDriver().timeLeft, allowed, 0.05);
+    }
+}
+
+TEST_F(MatchDriving, TimeInTheBackgroundCountsAgainstMyTurn) {
+    StartMatch({});
+    game.Send({.type = InputEvent::Type::Background});
+    game.StepAlone(10);
+    game.Send({.type = InputEvent::Type::Foreground});
+    WaitForRequest("ga.ro", /*mostSeconds=*/1);
+}
+
+TEST_F(MatchDriving, AReportIsSentOnceMoreBeforeTheGameReconnects) {
+    StartMatch({});
+    RollDie(3);
+    EXPECT_EQ(WaitForRequest("ga.ro", /*mostSeconds=*/3.1).GetInt("ai"), -1);
+    game.Wait(4.9);
+    EXPECT_FALSE(game.IsShown("DialogNetworkDelay"));
+    game.WaitFor("DialogNetworkDelay", /*mostSeconds=*/0.2);
+
+    WaitForRequest("ga.gr");
+    EXPECT_EQ(server.connections, 2);
+    EXPECT_TRUE(server.Take("ga.ro").empty());
+}
+
+TEST_F(MatchDriving, ASilentServerIsPingedTwiceAndAnyWordFromItIsEnough) {
+    StartMatch({.mySeat = 1});
+    game.Wait(15);
+    EXPECT_EQ(server.Take("gc").size(), 2U);
+    game.WaitFor("DialogNetworkDelay", /*mostSeconds=*/0.5);
+
+    Play({"r02N00"});
+    EXPECT_FALSE(game.IsShown("DialogNetworkDelay"));
+    WaitForRequest("gc");
+    server.Push("gc");
+    game.Wait(15);
+    EXPECT_FALSE(game.IsShown("DialogNetworkDelay"));
+    EXPECT_EQ(server.connections, 1);
+}
+
+TEST_F(MatchDriving, AMinuteOfOtherPlayersTurnsSendsAKeepAlive) {
+    StartMatch({.mySeat = 3, .seats = 4});
+    for (int turn = 0; turn < 13; ++turn) {
+        EXPECT_TRUE(server.Take("ga.al").empty());
+        game.Wait(4.9);
+        Play({turn % 2 == 0 ? "r01N01" : "r11N00"});
+    }
+    EXPECT_EQ(server.Take("ga.al").size(), 1U);
+}
+
+}  // namespace
+}  // namespace hangars

@@ -1,0 +1,136 @@
+#include "ScriptedGame.h"
+
+#include "game/entity/RoomGroup.h"
+#include "game/match/DialogEndGame.h"
+#include "game/menu/GUIJoinRoom.h"
+#include "game/menu/GUIMainMenu.h"
+#include "rules/ActionStrings.h"
+#include "ui/Localization.h"
+
+namespace hangars {
+namespace {
+
+const char* CodeOf(std::string_view action) {
+    switch (rules::KindOf(action)) {
+        case rules::ActionKind::Move:
+            return "ps";
+        case rules::ActionKind::End:
+            return "ge";
+        case rules::ActionKind::Resign:
+            return "rs";
+        case rules::ActionKind::Resign4X:
+            return "rs4";
+        default:
+            return "ro";
+    }
+}
+
+}  // namespace
+
+void ScriptedGame::Launch() {
+    game.Launch([this] {
+        State().UseNetwork(server);
+        State().GoToMainMenuScene();
+    });
+}
+
+void ScriptedGame::LogIn() {
+    Launch();
+    game.WaitUntil([] { return State().isLoggedIn; });
+}
+
+net::Object ScriptedGame::StartPayload(const Table& table) {
+    net::Object payload;
+    std::vector<std::string> ids;
+    std::vector<std::string> nicknames;
+    for (int seat = 0; seat < table.seats; ++seat) {
+        ids.push_back(seat == table.mySeat ? ScriptedServer::kPlayerId : fmt::format("2000000{}", seat));
+        nicknames.push_back(fmt::format("[FF0000]Seat {}", seat));
+        payload.PutLong("cn" + ids.back(), 5000);
+    }
+    return payload.PutStringArray("pd", ids).PutStringArray("nn", nicknames);
+}
+
+void ScriptedGame::EnterRoom(const Table& table) {
+    if (!game.IsRunning()) LogIn();
+    actionCount = 0;
+    State().gameType = GameType::QuickPlay;
+    State().currentRoomGroup = std::make_shared<RoomGroup>(
+        table.seats == 4
+            ? RoomGroup::ForFriends(4)
+            : RoomGroup(table.isRatioZone ? "3#G3#a#b#c#400#200#R#T" : "1#G1#a#b#c#200#100#N#T", ""));
+    game.The<GUIMainMenu>().SwitchPage(game.The<GUIJoinRoom>(), /*isMoveToLeftSide=*/true);
+    WaitForRequest("gm");
+    server.Push("gm", net::Object().PutLong("con", 5000));
+    server.AdmitToRoom();
+    WaitForRequest("in.im");
+}
+
+// "sg" follows "ig" within one frame, as it does for every seat but the first.
+void ScriptedGame::StartMatch(const Table& table) {
+    EnterRoom(table);
+    server.Push("ig", StartPayload(table));
+    server.Push("sg");
+    WaitForRequest("in.cs");
+    server.Push("cs");
+    game.WaitUntil([this] { return !game.IsShown("GUIGate"); });
+}
+
+net::Object ScriptedGame::Restart() {
+    Launch();
+    return WaitForRequest("ga.gr");
+}
+
+void ScriptedGame::AnswerRejoin(int turnSeat, const std::vector<std::string>& missed) {
+    net::Object reply;
+    reply.PutInt("sp", 0).PutInt("tp", 0).PutInt("pi", turnSeat);
+    if (!missed.empty()) reply.PutStringArray("aa", missed).PutIntArray("at", std::vector(missed.size(), 0));
+    actionCount += static_cast<int>(missed.size());
+    server.Push("gr", reply);
+    game.WaitUntil([this] { return !game.IsShown("GUIGate"); });
+}
+
+void ScriptedGame::Relay(const std::string& action, net::Object params) {
+    server.Push(CodeOf(action),
+                params.PutString("as", action).PutInt("tp", serverSeconds).PutInt("ai", ++actionCount));
+}
+
+void ScriptedGame::Play(const std::vector<std::string>& actions) {
+    for (const std::string& action : actions) {
+        Relay(action);
+        WaitForBoard();
+    }
+}
+
+void ScriptedGame::WaitForBoard() {
+    const GameBoardSFSController& driver = MatchDriver();
+    game.WaitUntil([&] { return driver.actionID == actionCount - 1; });
+}
+
+std::string ScriptedGame::RollDie(int number) {
+    server.Take("ga.ro");
+    game.LoadDice(number, /*further=*/{number});
+    game.Tap("BtnDice");
+    return WaitForRequest("ga.ro").GetString("as");
+}
+
+net::Object ScriptedGame::WaitForRequest(std::string_view command, double mostSeconds) {
+    std::vector<net::Object> requests;
+    game.WaitUntil([&] { return !(requests = server.Take(command)).empty(); }, mostSeconds);
+    return requests.back();
+}
+
+void ScriptedGame::Acknowledge(std::string_view messageKey) {
+    game.WaitFor("DialogMessage");
+    EXPECT_EQ(game.TextOf("DialogMessage/LblMessage"), ui::Localize(messageKey));
+    game.Tap("DialogMessage/Button1");
+    game.Wait(0.4);
+}
+
+PlayerDisplayController& ScriptedGame::Panel(int position) {
+    return *game.The<PlayerInfoController>().playerDisplayControllerArray.at(position);
+}
+
+bool ScriptedGame::IsResultShown() { return game.Match().dialogEndGame->gameObject->ActiveSelf(); }
+
+}  // namespace hangars
