@@ -42,6 +42,7 @@ public:
     void OnLeft(const Peer& peer);
 
     std::optional<int> SeatOf(const std::string& playerId) const;
+    bool IsOut(int seat) const { return seats_[seat].isOut; }
     bool IsOver() const { return phase_ == Phase::Settled || phase_ == Phase::Abandoned; }
     bool HasResult() const { return phase_ == Phase::Settled; }
     const rules::MatchBoard& Board() const { return board_; }

@@ -1,0 +1,72 @@
+#include "Tours.h"
+#include "game/match/GameBoardController.h"
+#include "game/online/GameBoardSFSController.h"
+#include "game/services/GameUtil.h"
+#include "support/OnlineTable.h"
+#include "support/TestServer.h"
+
+namespace hangars {
+namespace {
+
+constexpr int kRatioZoneRow = 2;
+
+GameBoardSFSController& DriverOf(Driver& game) { return game.The<GameBoardSFSController>(); }
+
+void Say(Driver& game, const std::string& text) {
+    GameBoardSFSController& driver = DriverOf(game);
+    driver.SendPlayerInputMessage(GameUtil::GetInstance().GetMyColour(), text);
+}
+
+void TourTwoPlayers(const Studio& studio) {
+    TestServer server;
+    Driver red(studio.Options(&server));
+    Driver blue(studio.Options(&server));
+    MeetByQuickMatch(red, blue, kRatioZoneRow);
+    red.Wait(2.5);
+    studio.Shoot(red, "online_roll");
+    studio.Shoot(blue, "online_turned");
+
+    red.LoadDice(4);
+    red.Tap("BtnDice");
+    Say(blue, "Good luck, and mind the traffic on the way home!");
+    Say(red, "You too");
+    red.Wait(1.5);
+    studio.Shoot(red, "online_talk");
+    studio.Shoot(blue, "online_talk_turned");
+
+    // Red leaves its turns to the countdown, and blue's window closes.
+    blue.Kill();
+    red.WaitUntil([&red] { return red.IsShown("LblNoActionLeft") && red.Match().canRollDice; }, 90);
+    studio.Shoot(red, "online_idle_and_away");
+
+    red.Link().Cut();
+    red.Wait(1);
+    studio.Shoot(red, "online_connection_lost");
+}
+
+void TourFourPlayers(const Studio& studio) {
+    TestServer server;
+    const Driver::Options options = studio.Options(&server);
+    Driver red(options), yellow(options), blue(options), green(options);
+    MeetInLobby(std::array{&red, &yellow, &blue, &green});
+    red.Wait(2.5);
+    Say(blue, "Here we go");
+    Say(red, "Last one home buys the coffee");
+    DriverOf(green).SendEmotion("biggrin");
+    red.Wait(0.6);
+    studio.Shoot(yellow, "online_four_turned");
+
+    DriverOf(green).TellServerToResign();
+    red.Wait(4.2);
+    studio.Shoot(red, "online_four_resigned");
+}
+
+}  // namespace
+
+// The seat panels and their bubbles, for two and four players and on a turned board.
+void TourOnlineMatch(const Studio& studio) {
+    TourTwoPlayers(studio);
+    TourFourPlayers(studio);
+}
+
+}  // namespace hangars
