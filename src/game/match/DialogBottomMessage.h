@@ -1,15 +1,46 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "game/match/BoardMessageType.h"
 
 namespace hangars {
 
-enum class BoardMessageType { DrawRequest = 0, DrawRejected = 1, ResignConfirm = 2 };
+namespace ui {
+class Label;
+}
 
-// The prompt at the bottom of an online match.
+class DialogChat;
+class GameBoardController;
+class GameBoardSFSController;
+
+// The prompt that slides up in the banner's place while an online match goes on: the offer of a draw, its
+// refusal, or the question whether to resign. The match scene owns it, and it starts switched off.
 class DialogBottomMessage : public Component {
 public:
+    static constexpr float kParkedY = -150;
+
+    // Set by the scene.
+    GameBoardController* gameBoardController = nullptr;
+    GameBoardSFSController* gameBoardSFSController = nullptr;
+    DialogChat* dialogChat = nullptr;
+    ui::Label* lblMessage = nullptr;
+    GameObject* btnYes = nullptr;
+    ui::Label* lblBtnNo = nullptr;
+
     void ShowMessage(BoardMessageType type);
+    void BtnYesClicked() { AnswerAfterClick(/*isYes=*/true); }
+    void BtnNoClicked() { AnswerAfterClick(/*isYes=*/false); }
+
+private:
+    Routine AutoHideDialog(float seconds);
+    void AnswerAfterClick(bool isYes);
+    void Answer(bool isYes);
+    void HideDialog();
+    void AfterMessageHidden();
+
+    BoardMessageType messgaeType = BoardMessageType::DrawRequest;
+    bool shouldShowBanner = true;
+    bool awaitsAnswer_ = false;
 };
 
 }  // namespace hangars

@@ -4,7 +4,32 @@
 
 namespace hangars {
 
-// Says that the server has stopped answering.
-class DialogNetworkDelay : public DialogBase {};
+namespace ui {
+class Label;
+}
+
+class GameBoardSFSController;
+
+// Says that the server has stopped answering. Unless the match driver takes it down first, it has the driver
+// reconnect after a few seconds, or at once from its button. The match scene owns it.
+class DialogNetworkDelay : public DialogBase {
+public:
+    // Set by the scene.
+    GameBoardSFSController* gameBoardSFSController = nullptr;
+    ui::Label* lblDots = nullptr;
+    GameObject* btnEnd = nullptr;
+
+    void OnEnable() override;
+    void Update() override;
+
+    void BtnEndClicked();
+
+private:
+    Routine RejoinAfter(float seconds);
+
+    int dotCount = 0;
+    float timeToChangeDots = 0.5F;
+    float timeLeftToChangeDots = 0;
+};
 
 }  // namespace hangars
