@@ -251,6 +251,7 @@ void GameBoardSFSController::StopPlaying(Stage next) {
     StopRoutine(kPingRoutine);
     HideWaitingSigns();
     ResetTimers();
+    playerInfoController->HidePlayerInfo();
 }
 
 Routine GameBoardSFSController::GoToMainMenuBehindGate() {

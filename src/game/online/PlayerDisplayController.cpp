@@ -36,6 +36,7 @@ void PlayerDisplayController::InitDisplay(GameUtil& gameUtil, const Player& play
     lblName->SetText(shown.NickName());
     lblRecord->SetText(shown.GetRecordString());
     imgPhoto->sprite = avatars[static_cast<int>(shown.colour)];
+    dialogPlayerInfo->ImgPhoto->sprite = imgPhoto->sprite;
 
     SetStyle(shown.colour);
     if (isRotated && !Is4XMode) TurnRibbon(shown.colour);

@@ -23,6 +23,7 @@ DialogBottomMessage& BuildBottomPrompt(MatchScene& match) {
     GameObject& root = edge.CreateChild("DialogBottomMessage", {0, DialogBottomMessage::kParkedY});
     root.SetActive(false);
     auto& prompt = root.Add<DialogBottomMessage>();
+    prompt.dialogChat = match.hud.dialogChat;
     prompt.gameBoardController = &match.controller;
     prompt.gameBoardSFSController = match.controller.gameBoardSFSController;
 

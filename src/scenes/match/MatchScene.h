@@ -52,5 +52,9 @@ void BuildResultDialog(MatchScene& match);
 void BuildPlayerWinDialog(MatchScene& match);
 // The online match driver, the seat panels with their bubbles, and the notes beside the board.
 void BuildSeatPanels(MatchScene& match);
+// The cards that open from the panels, with the things to throw on them.
+void BuildPlayerCards(MatchScene& match);
+// The chat button, the prompt about draws and resigning, and the signs of a troubled connection.
+void BuildMatchPrompts(MatchScene& match);
 
 }  // namespace hangars::scenes

@@ -1,0 +1,119 @@
+#include "ScriptedGame.h"
+#include "game/match/DialogPlayerInfo.h"
+#include "game/match/DrawRequestEffect.h"
+#include "ui/Button.h"
+#include "ui/Localization.h"
+#include "ui/Sprite.h"
+
+namespace hangars {
+namespace {
+
+class Prompts : public ScriptedGame {
+protected:
+    void ReceiveDrawOffer() {
+        server.Push("dr", net::Object().PutInt("si", 0));
+        game.Step();
+    }
+
+    // Turns in which nobody can move, up to seat 0's tenth or twelfth.
+    void PassTurns(int seats, int turns) {
+        for (int turn = 0; turn < turns; ++turn)
+            Play({fmt::format("r{}1N0{}", turn % seats, (turn + 1) % seats)});
+    }
+
+    DialogPlayerInfo& MyCard() { return *Panel(0).dialogPlayerInfo; }
+
+    static std::vector<net::Object> Reply(bool accepts) {
+        return {net::Object().PutBool("rp", accepts).PutInt("si", 1)};
+    }
+};
+
+TEST_F(Prompts, MyCardResignsOnMyTurnAfterTenTurns) {
+    StartMatch({});
+    PassTurns(/*seats=*/2, /*turns=*/8);
+    EXPECT_FALSE(MyCard().BtnResign->IsInteractable());
+    PassTurns(/*seats=*/2, /*turns=*/2);
+    EXPECT_TRUE(MyCard().BtnDraw->IsInteractable());
+
+    game.Tap("SeatPanel0");
+    EXPECT_EQ(game.TextOf("DialogPlayerInfo/LblID"), "ID : 10000001");
+    game.Tap("BtnResign");
+    game.Tap("DialogBottomMessage/BtnYes");
+    EXPECT_EQ(WaitForRequest("ga.rs").GetString("as"), "s01");
+    EXPECT_FALSE(game.IsShown("DialogPlayerInfo"));
+
+    Play({"r01N01"});
+    EXPECT_FALSE(MyCard().BtnResign->IsInteractable());
+}
+
+TEST_F(Prompts, FourPlayersCannotDraw) {
+    StartMatch({.seats = 4});
+    PassTurns(/*seats=*/4, /*turns=*/12);
+    EXPECT_TRUE(MyCard().BtnResign->IsInteractable());
+    EXPECT_FALSE(MyCard().BtnDraw->IsInteractable());
+}
+
+TEST_F(Prompts, EveryOfferOfADrawGetsExactlyOneAnswer) {
+    StartMatch({.mySeat = 1});
+    MatchDriver().countDownType = CountDownType::None;
+
+    // The five seconds of the question before it do not cut the offer short.
+    MatchDriver().BtnResignClicked();
+    game.Wait(1);
+    ReceiveDrawOffer();
+    game.Wait(9.9);
+    EXPECT_TRUE(server.Take("ga.dy").empty());
+    game.Wait(1);
+    EXPECT_EQ(server.Take("ga.dy"), Reply(false));
+    EXPECT_FALSE(game.IsShown("DialogBottomMessage"));
+
+    ReceiveDrawOffer();
+    MatchDriver().BtnResignClicked();
+    game.Wait(6);
+    EXPECT_EQ(server.Take("ga.dy"), Reply(false));
+
+    ReceiveDrawOffer();
+    game.Tap("DialogBottomMessage/BtnYes");
+    game.TapAt(game.PlaceOf(game.Find("DialogBottomMessage/BtnNo")));
+    game.Wait(11);
+    EXPECT_EQ(server.Take("ga.dy"), Reply(true));
+    EXPECT_TRUE(server.Take("ga.rs").empty());
+}
+
+TEST_F(Prompts, ARefusalHasOneButtonAndGoesByItself) {
+    StartMatch({.mySeat = 1});
+    server.Push("dy", net::Object().PutInt("si", 0).PutBool("rp", false));
+    game.Wait(1);
+    EXPECT_FALSE(game.IsShown("BtnYes"));
+    EXPECT_EQ(game.TextOf("BtnNo"), ui::Localize("yes"));
+    game.Wait(4.6);
+    EXPECT_FALSE(game.IsShown("DialogBottomMessage"));
+}
+
+TEST_F(Prompts, TheSpinnerShowsOnlyInAWaitOfASecond) {
+    StartMatch({});
+    RollDie(3);
+    game.Wait(0.9);
+    EXPECT_FALSE(game.IsShown("LoadingCircle/ImgLoading"));
+    game.Wait(0.2);
+    EXPECT_TRUE(game.IsShown("LoadingCircle/ImgLoading"));
+    Play({"r03N01"});
+    EXPECT_FALSE(game.IsShown("LoadingCircle"));
+}
+
+TEST_F(Prompts, ThePilotBowsOnceAndIsGone) {
+    StartMatch({.mySeat = 1});
+    Scene& scene = Scene::Get();
+    const Ref<DrawRequestEffect> effect =
+        scene.Instantiate(*scene.FindTemplate("DrawRequestEffect"), game.Find("Dialogs"))
+            .Get<DrawRequestEffect>();
+    effect->Play();
+    game.Wait(1.15);
+    EXPECT_EQ(effect->sprite->sprite, "kowtow0009");
+    game.Screenshot();
+    game.Wait(2.6);
+    EXPECT_FALSE(effect);
+}
+
+}  // namespace
+}  // namespace hangars
