@@ -1,7 +1,10 @@
 #include "Tours.h"
+#include "game/match/DialogNetworkDelay.h"
+#include "game/match/DialogWrongMessage.h"
 #include "game/match/GameBoardController.h"
 #include "game/online/GameBoardSFSController.h"
 #include "game/services/GameUtil.h"
+#include "net/MemoryNetwork.h"
 #include "support/OnlineTable.h"
 #include "support/TestServer.h"
 
@@ -15,6 +18,34 @@ GameBoardSFSController& DriverOf(Driver& game) { return game.The<GameBoardSFSCon
 void Say(Driver& game, const std::string& text) {
     GameBoardSFSController& driver = DriverOf(game);
     driver.SendPlayerInputMessage(GameUtil::GetInstance().GetMyColour(), text);
+}
+
+void TourCardsAndPrompts(const Studio& studio, Driver& red, Driver& blue) {
+    red.Use();
+    GameUtil::GetInstance().throwItemsCountList[1] = 0;
+    red.Tap("SeatPanel2");
+    blue.Tap("SeatPanel0");
+    red.Wait(0.4);
+    studio.Shoot(red, "online_card_opponent");
+    studio.Shoot(blue, "online_card_mine");
+    red.Tap("DialogPlayerInfo/BtnClose");
+
+    DriverOf(blue).BtnDrawClicked();
+    red.Wait(1);
+    studio.Shoot(red, "online_draw_offer");
+    red.Tap("BtnNo");
+    red.Wait(1);
+    studio.Shoot(blue, "online_draw_declined");
+    DriverOf(red).BtnResignClicked();
+    red.Wait(1);
+    studio.Shoot(red, "online_resign");
+
+    DriverOf(blue).dialogWrongMessage->ShowDialog();
+    red.Wait(0.5);
+    studio.Shoot(blue, "online_out_of_step");
+    DriverOf(blue).dialogNetworkDelay->ShowDialog();
+    red.Wait(1.2);
+    studio.Shoot(blue, "online_weak_connection");
 }
 
 void TourTwoPlayers(const Studio& studio) {
@@ -34,11 +65,17 @@ void TourTwoPlayers(const Studio& studio) {
     studio.Shoot(red, "online_talk");
     studio.Shoot(blue, "online_talk_turned");
 
+    TourCardsAndPrompts(studio, red, blue);
+
     // Red leaves its turns to the countdown, and blue's window closes.
     blue.Kill();
     red.WaitUntil([&red] { return red.IsShown("LblNoActionLeft") && red.Match().canRollDice; }, 90);
     studio.Shoot(red, "online_idle_and_away");
 
+    red.Link().Stall(/*milliseconds=*/8000);
+    red.Tap("BtnDice");
+    red.Wait(2);
+    studio.Shoot(red, "online_waiting");
     red.Link().Cut();
     red.Wait(1);
     studio.Shoot(red, "online_connection_lost");

@@ -8,6 +8,7 @@
 #include "rules/board/Board.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
+#include "ui/Localization.h"
 
 namespace hangars {
 namespace {
@@ -17,6 +18,15 @@ constexpr Vec3 kOpen{1, 1, 1};
 constexpr float kFoldSeconds = 0.3F;
 
 }  // namespace
+
+// An item that has run out is bought with the same button, so its price stands in for the stock.
+void DialogPlayerInfo::Update() {
+    for (int item = 0; item < rules::kThrowItemTypeCount; ++item) {
+        const int stock = GameUtil::GetInstance().throwItemsCountList[item];
+        lblStock[item]->SetText(stock > 0 ? fmt::format("×{}", stock)
+                                          : ui::Localize("card_buy", rules::ThrowItemPrice(item)));
+    }
+}
 
 void DialogPlayerInfo::UpdateInfo(GameUtil& gameUtil, const Player* player) {
     if (player) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+
 #include "engine/Component.h"
+#include "rules/ThrowItemType.h"
 
 namespace hangars {
 
@@ -27,8 +30,11 @@ public:
     GameObject* enemyObj = nullptr;
     ui::Button* BtnDraw = nullptr;
     ui::Button* BtnResign = nullptr;
+    std::array<ui::Label*, rules::kThrowItemTypeCount> lblStock{};  // By item.
 
     bool isActive = false;  // Fully open.
+
+    void Update() override;
 
     void UpdateInfo(GameUtil& gameUtil, const Player* player);
     void Show();

@@ -1,5 +1,6 @@
 #include "game/match/GUIHUD.h"
 
+#include "game/match/DialogChat.h"
 #include "game/match/GameBoardController.h"
 
 namespace hangars {
@@ -15,6 +16,11 @@ void GUIHUD::SetUI(bool isOnline) {
     gameBoardController->imgCurrentPlayer = chosen.imgCurrentPlayer;
 }
 
-bool GUIHUD::IsChatShown() const { return dialogChat != nullptr; }
+void GUIHUD::OnChatClicked() {
+    PlayClick();
+    dialogChat->Show();
+}
+
+bool GUIHUD::IsChatShown() const { return dialogChat && dialogChat->gameObject->ActiveSelf(); }
 
 }  // namespace hangars

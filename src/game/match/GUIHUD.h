@@ -31,6 +31,7 @@ public:
     GameObject* tutorial3DDice = nullptr;
 
     void SetUI(bool isOnline);
+    void OnChatClicked();
     bool IsChatShown() const;
 };
 

@@ -4,7 +4,7 @@
 
 namespace hangars::scenes {
 
-// Both come after the seat panels and the prompts. A local game gets no chat panel.
+// Both come after the seat panels. A local game gets no chat panel.
 void BuildChat(MatchScene& match);
 void BuildThrowItems(MatchScene& match);
 

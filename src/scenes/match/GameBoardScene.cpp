@@ -74,7 +74,9 @@ void BuildGameBoardScene(Scene& scene) {
     BuildBoard(match);
     BuildHud(match);
     BuildSeatPanels(match);
+    BuildPlayerCards(match);
     BuildChat(match);
+    BuildMatchPrompts(match);
     BuildThrowItems(match);
     BuildPauseDialog(match);
     BuildResultDialog(match);

@@ -1,8 +1,8 @@
 #include "engine/Collider2D.h"
 #include "game/match/DialogPlayerInfo.h"
+#include "game/match/ThrowItemController.h"
 #include "game/online/GameBoardSFSController.h"
 #include "game/online/PlayerInfoController.h"
-#include "scenes/match/ChatAndThrows.h"
 #include "scenes/match/MatchScene.h"
 #include "scenes/theme/Theme.h"
 
@@ -13,6 +13,9 @@ constexpr int kCardDepth = 50;
 constexpr Vec2 kCardSize{520, 304};
 constexpr float kCardInset = 50;  // Of its middle from the screen's, towards its panel.
 constexpr float kActionRowY = -74;
+constexpr Vec2 kItemSize{114, 116};
+constexpr std::array kItemNames = {"Egg", "Bomb", "Shit", "Tomato"};
+constexpr std::array kItemSprites = {"throw_egg", "throw_bomb", "throw_shit", "throw_tomato"};
 
 void BuildFacts(DialogPlayerInfo& card, GameObject& face) {
     card.ImgPhoto = &theme::Avatar(face, "ImgPhoto", {.at = {-182, 70}, .size = 108});
@@ -51,6 +54,21 @@ void BuildMyActions(DialogPlayerInfo& card, GameObject& face, GameBoardSFSContro
                   .width = kCardSize.x - 48});
 }
 
+void BuildThrowButtons(DialogPlayerInfo& card, GameObject& face, PlayerInfoController& panels, int position) {
+    card.enemyObj = &face.CreateChild("Enemy");
+    for (int item = 0; item < rules::kThrowItemTypeCount; ++item) {
+        const Vec2 at{(static_cast<float>(item) - 1.5F) * (kItemSize.x + 8), kActionRowY};
+        GameObject& tile = theme::Card(*card.enemyObj, std::string("BtnThrow") + kItemNames[item],
+                                       {.at = at, .size = kItemSize});
+        theme::Sprite(tile, "Icon", {.sprite = kItemSprites[item], .at = {0, 16}, .size = {72, 72}});
+        card.lblStock[item] = &theme::Label(
+            tile, "LblStock", {.at = {0, -36}, .fontSize = theme::kSmallText, .width = kItemSize.x - 10});
+        theme::Tappable(tile, kItemSize, [&panels, item, position] {
+            panels.throwItemController->ThrowAtPanel(static_cast<ThrowItemType>(item), position);
+        });
+    }
+}
+
 // It unfolds over the board from the edge at which its panel stands.
 DialogPlayerInfo& BuildCard(MatchScene& match, int position) {
     GameBoardSFSController& driver = *match.controller.gameBoardSFSController;
@@ -73,9 +91,7 @@ DialogPlayerInfo& BuildCard(MatchScene& match, int position) {
     face.Add<Collider2D>(kCardSize);
     BuildFacts(card, face);
     BuildMyActions(card, face, driver);
-    card.enemyObj = &face.CreateChild("Enemy");
-    AddThrowButtons(card.enemyObj->CreateChild("Items", {0, kActionRowY}), *panels.throwItemController,
-                    position);
+    BuildThrowButtons(card, face, panels, position);
     const ui::Button& mute = theme::Button(
         *card.enemyObj, "BtnMute",
         {.text = "Btn_lblMute", .at = {174, 70}, .size = {132, 72}, .colour = theme::kWhite, .fontSize = 24},
