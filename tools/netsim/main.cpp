@@ -40,8 +40,8 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     Tally tally;
-    const auto totals =
-        trials.Run("--matches", [&](std::uint64_t seed) { return Simulate(seed, tally, tellsStory); });
+    const auto totals = trials.Run(
+        "--matches", [&](std::uint64_t seed) { return hangars::Simulate(seed, tally, tellsStory); });
     for (std::size_t i = 0; i < Tally::kNames.size(); ++i)
         fmt::print("{:9} {}\n", tally[i], Tally::kNames[i]);
     fmt::print("{:9.1f} hours of play\n{} matches, {} failures\n", totals.seconds / 3600, trials.count,
