@@ -43,8 +43,10 @@ TEST_F(MatchDriving, AStartThatFailsLeadsBackToTheMenu) {
         EnterRoom({});
         server.Push("ig", StartPayload({.seats = each.seats}));
         for (const std::string& code : each.pushes) server.Push(code);
+        game.WaitFor("DialogMessage");
+        const Ref<GameBoardSFSController> driver = &MatchDriver();
         Acknowledge(each.message);
-        game.WaitForScene(GameUtil::SCENE_MAIN_MENU);
+        game.WaitUntil([&driver] { return !driver; }, /*mostSeconds=*/1);
     }
     EXPECT_EQ(server.Take("in.pb").size(), 1U);
 }
