@@ -8,6 +8,7 @@ namespace hangars {
 
 void TourBoards(const Studio& studio);
 void TourMatch(const Studio& studio);
+void TourResult(const Studio& studio);
 void TourOnlineMatch(const Studio& studio);
 void TourMenu(const Studio& studio);
 void TourRooms(const Studio& studio);
@@ -22,9 +23,9 @@ struct Tour {
 };
 
 inline constexpr Tour kTours[] = {
-    {"boards", TourBoards},   {"match", TourMatch}, {"online", TourOnlineMatch},
-    {"menu", TourMenu},       {"rooms", TourRooms}, {"settings", TourSettings},
-    {"ranking", TourRanking}, {"coins", TourCoins}, {"wheel", TourWheel},
+    {"boards", TourBoards}, {"match", TourMatch}, {"result", TourResult},     {"online", TourOnlineMatch},
+    {"menu", TourMenu},     {"rooms", TourRooms}, {"settings", TourSettings}, {"ranking", TourRanking},
+    {"coins", TourCoins},   {"wheel", TourWheel},
 };
 
 }  // namespace hangars

@@ -52,6 +52,7 @@ void DialogEndGame::DisplayLocalGameData() {
 
     const Player& finisher = *gameBoardController->currentPlayer;
     imgWinner->sprite = PlaneSprite(finisher.colour);
+    Chess->sprite = finisher.rank == 1 ? "trophy" : "ranking_" + std::to_string(finisher.rank);
     const std::string titleKey = finisher.rank == 1 ? "result_wins" : "result_finished";
     lblStatus->SetText(ui::Localize(titleKey, ui::Localize("turn_" + ColourName(finisher.colour))));
     btnContinue->SetActive(!isGameFinished);

@@ -36,6 +36,7 @@ public:
     // The local face.
     GameObject* panLocal = nullptr;
     ui::Sprite* imgWinner = nullptr;
+    ui::Sprite* Chess = nullptr;  // The finisher's trophy or medal.
     GameObject* btnContinue = nullptr;
     GameObject* btnEndLocalGame = nullptr;
 

@@ -97,7 +97,7 @@ void BuildPauseDialog(MatchScene& match) {
     dialog.panOffline = &parts.body.CreateChild("PanOffline");
 
     Rows rows(dialog, parts.bodySize.y / 2);
-    dialog.btnAudio = &rows.TwoWay(parts.body, "GUISettings_sound", "icons/sound_on",
+    dialog.btnAudio = &rows.TwoWay(parts.body, "pause_sound", "icons/sound_on",
                                    {"BtnAudioOn", "GUISettings_sound_on", &D::BtnAudioOnClicked},
                                    {"BtnAudioOff", "GUISettings_sound_off", &D::BtnAudioOffClicked});
     dialog.chkShakeToRoll =

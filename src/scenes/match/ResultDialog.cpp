@@ -88,6 +88,7 @@ ui::Sprite& BuildWinner(GameObject& parent, Vec2 at) {
 void BuildLocalFace(MatchScene& match, DialogEndGame& dialog, float halfHeight) {
     GameObject& panel = *dialog.panLocal;
     dialog.imgWinner = &BuildWinner(panel, {0, halfHeight - 60});
+    dialog.Chess = panel.FindChild("Chess")->Get<ui::Sprite>();
     BuildRecordTable(match, panel, halfHeight - 174);
 
     const float y = 44 - halfHeight;
@@ -111,13 +112,14 @@ void BuildSeatCard(DialogEndGame& dialog, MyColour colour, float y) {
         theme::Shape(card, "HighLight", {.size = kCardSize + 10.F, .colour = theme::kOrange, .radius = 26})
             .gameObject;
     theme::Card(card, "Card", {.size = kCardSize});
-    theme::Sprite(card, "ImgPlane", {PlaneSprite(colour), {0, 48}, {80, 80}});
+    theme::Sprite(card, "ImgPlane", {PlaneSprite(colour), {0, 60}, {66, 66}});
 
     const float width = kCardSize.x - 12;
-    dialog.lblPlayerNameArr[slot] =
-        &theme::Label(card, "LblName", {.at = {0, -10}, .fontSize = theme::kSmallText, .width = width});
+    dialog.lblPlayerNameArr[slot] = &theme::Label(
+        card, "LblName", {.at = {0, -1}, .fontSize = theme::kSmallText, .width = width, .lines = 2});
+    dialog.lblPlayerNameArr[slot]->lineSpacing = 1.1F;
     dialog.lblCoinChangeListSimple[slot] =
-        &theme::Label(card, "LblCoinChange", {.at = {0, -44}, .fontSize = 30, .width = width});
+        &theme::Label(card, "LblCoinChange", {.at = {0, -46}, .fontSize = 30, .width = width});
     dialog.lblPageStatusList[slot] = &theme::Label(
         card, "LblState",
         {.at = {0, -76}, .fontSize = theme::kSmallText, .colour = theme::kSoftInk, .width = width});

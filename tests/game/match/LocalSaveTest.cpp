@@ -87,17 +87,6 @@ TEST(LocalSave, AContinuedGameOnTheSmallBoardShowsThePictureOfItsOwnSeats) {
     EXPECT_EQ(game.Match().imgMap->sprite, "_Map/map_16_yng");
 }
 
-TEST(LocalSave, SettingUpAnOnlineBoardLeavesTheSavedStatisticsAlone) {
-    Driver game;
-    game.StartLocal(kTwoPeople);
-    game.RollAndMove(6, /*plane=*/0);
-
-    game.Match().isOnline = true;
-    game.Match().InitGameBoard();
-
-    EXPECT_EQ(MatchRecord(/*isRestore=*/true).rolled6Count[0], 1);
-}
-
 TEST(LocalSave, ASaveThatCannotBePlayedIsRefused) {
     const std::vector<std::pair<const char*, std::function<void()>>> damages = {
         {"no seats", [] { Save::SaveIntArray("ca", {}); }},

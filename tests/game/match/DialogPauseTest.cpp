@@ -1,0 +1,118 @@
+#include <gmock/gmock.h>
+
+#include "engine/Clock.h"
+#include "game/match/DialogPause.h"
+#include "game/match/GameBoardController.h"
+#include "game/services/GameUtil.h"
+#include "game/services/LocalSaveUtil.h"
+#include "game/services/PrefsUtil.h"
+#include "support/Driver.h"
+
+namespace hangars {
+namespace {
+
+using Save = LocalSaveUtil;
+
+constexpr LocalSetup kTwoPeople{.red = Seat::Human, .blue = Seat::Human};
+constexpr Driver::Setup kTallScreen{.width = 720, .height = 1280};
+
+void Pause(Driver& game) {
+    game.Tap("BtnPause");
+    game.Wait(0.2);
+}
+
+TEST(DialogPause, StopsAPlaneInMidAirUntilTheGameGoesOn) {
+    Driver game;
+    game.StartLocal(kTwoPeople, {.red = {2}});
+    game.Roll(4);
+    game.TapPlane(MyColour::RED, 0);
+    Pause(game);
+
+    game.Wait(5);
+    EXPECT_EQ(game.Lands(MyColour::RED)[0], 3);
+
+    game.Tap("BtnContinue");
+    game.WaitForPerson();
+    EXPECT_EQ(game.Lands(MyColour::RED)[0], 6);
+}
+
+TEST(DialogPause, AHeldBackKeyClosesItAndDoesNotOpenItAgain) {
+    Driver game;
+    game.StartLocal(kTwoPeople);
+    Pause(game);
+
+    game.Send({.type = InputEvent::Type::KeyDown, .key = Key::Escape});
+    game.Wait(1);
+    game.Send({.type = InputEvent::Type::KeyUp, .key = Key::Escape});
+
+    EXPECT_FALSE(game.IsShown("DialogPause"));
+    EXPECT_EQ(game.Match().status, GameStatus::Playing);
+}
+
+TEST(DialogPause, SavesAndRecordsEachChangeOnce) {
+    Driver game({.setup = kTallScreen});
+    game.Wait(1);
+    game.StartLocal(kTwoPeople);
+    ASSERT_TRUE(game.IsShown("TopControl"));
+    Pause(game);
+    game.device.events.clear();
+
+    for (const char* control : {"ChkShakeToRoll", "ChkEnableZoom", "ChkAutoZoomOut", "BtnSpeedFast",
+                                "BtnSpeedFast", "BtnDice2D", "ChkDualDice", "BtnAudioOff"}) {
+        game.Tap(control);
+    }
+
+    EXPECT_THAT(
+        game.device.EventLines(),
+        testing::ElementsAre("ShakeToRoll_Clicked can_shake=False", "Enable_Zoom_Clicked can_zoom=False",
+                             "Auto_Zoom_Out_Clicked status=False", "Speed_Clicked speed=1",
+                             "Dual_Dice_Clicked status=False"));
+    for (const char* tag : {"csk", "ez", "az", "edc"}) EXPECT_FALSE(Save::GetBool(tag, true)) << tag;
+    EXPECT_EQ(Save::GetInt("sp", 0), 1);
+    EXPECT_TRUE(PrefsUtil::GetBool("im", false));
+    EXPECT_FALSE(game.IsShown("TopControl"));
+}
+
+TEST(DialogPause, TheSecondDieRollsForThePersonOpposite) {
+    Driver game({.setup = kTallScreen});
+    game.StartLocal({.red = Seat::Computer, .yellow = Seat::Human, .blue = Seat::Human});
+    game.WaitForPerson();
+
+    game.LoadDice(2);
+    game.Tap("BtnDiceTop");
+    game.WaitForPerson();
+
+    EXPECT_TRUE(game.Match().canClickPlane);
+}
+
+TEST(DialogPause, RollForMeLeavesOnlyThePlanesToTap) {
+    Driver game;
+    game.StartLocal(kTwoPeople);
+    Pause(game);
+    game.Tap("ChkAutoRoll");
+    game.Tap("BtnContinue");
+
+    game.Roll(1);
+
+    EXPECT_TRUE(game.Match().canClickPlane);
+}
+
+TEST(DialogPause, ItsWayToTheMenuKeepsTheSaveEvenWhenASeatFinishesBehindTheGate) {
+    Driver game;
+    game.StartLocal({.red = Seat::Human, .yellow = Seat::Human, .blue = Seat::Human},
+                    {.red = {56, Position::kDone, Position::kDone, Position::kDone}});
+    game.Roll(1);
+    game.TapPlane(MyColour::RED, 0);
+    game.Wait(2.1);
+    Pause(game);
+
+    game.Tap("BtnBackToMainMenu");
+    game.WaitForScene(GameUtil::SCENE_MAIN_MENU);
+
+    EXPECT_EQ(Save::GetBoolArray("if"), (std::vector{true, false, false}));
+    EXPECT_TRUE(Save::GetBool("hs", false));
+    EXPECT_EQ(Clock::Get().timeScale, 1);
+}
+
+}  // namespace
+}  // namespace hangars
