@@ -40,6 +40,7 @@ void TourCardsAndPrompts(const Studio& studio, Driver& red, Driver& blue) {
     red.Wait(1);
     studio.Shoot(red, "online_resign");
 
+    blue.Link().Stall(/*milliseconds=*/2000);  // Any relay would take the second dialog down.
     DriverOf(blue).dialogWrongMessage->ShowDialog();
     red.Wait(0.5);
     studio.Shoot(blue, "online_out_of_step");
@@ -70,6 +71,7 @@ void TourTwoPlayers(const Studio& studio) {
     // Red leaves its turns to the countdown, and blue's window closes.
     blue.Kill();
     red.WaitUntil([&red] { return red.IsShown("LblNoActionLeft") && red.Match().canRollDice; }, 90);
+    red.Wait(0.2);
     studio.Shoot(red, "online_idle_and_away");
 
     red.Link().Stall(/*milliseconds=*/8000);

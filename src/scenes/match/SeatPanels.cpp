@@ -6,19 +6,20 @@
 #include "scenes/common/CommonScreens.h"
 #include "scenes/match/MatchScene.h"
 #include "scenes/theme/Theme.h"
+#include "ui/LabelPlate.h"
 
 namespace hangars::scenes {
 namespace {
 
 // From the middle of a left-hand panel; a right-hand one is its mirror image.
-constexpr float kPhotoX = -68;
-constexpr float kRibbonX = -18;  // Its outer end tucks under the picture from here.
-constexpr float kRibbonWidth = 132;
-constexpr float kTextX = 36;
-constexpr float kTextWidth = 122;
+constexpr float kPhotoX = -74;
+constexpr float kRibbonX = -31;  // Its outer end tucks under the picture from here.
+constexpr float kRibbonWidth = 146;
+constexpr float kTextX = 27;
+constexpr float kTextWidth = 138;
 constexpr float kBadgeX = -92;
 
-constexpr Vec2 kBubbleSize{300, 120};
+constexpr Vec2 kBubbleSize{300, 92};
 constexpr Vec2 kBubbleTip{52.F / 300, 1};
 constexpr int kBubbleDepth = 5;
 
@@ -39,12 +40,12 @@ void BuildIdentity(PlayerDisplayController& panel, float mirror) {
                                     {.at = {kTextX * mirror, -17},
                                      .fontSize = theme::kSmallText,
                                      .colour = theme::kSoftInk,
-                                     .width = kTextWidth + 6});
-    panel.imgPhoto = &theme::Sprite(root, "ImgPhoto", {.at = {kPhotoX * mirror, 2}, .size = {70, 70}});
+                                     .width = kTextWidth});
+    panel.imgPhoto = &theme::Sprite(root, "ImgPhoto", {.at = {kPhotoX * mirror, 2}, .size = {60, 60}});
 
     panel.imgAutoPlay = &root.CreateChild("ImgAutoPlay", {kPhotoX * mirror, 2});
-    theme::Shape(*panel.imgAutoPlay, "Disc", {.size = {68, 68}, .colour = theme::kInk.WithAlpha(0.85F)});
-    theme::Sprite(*panel.imgAutoPlay, "Icon", {.sprite = "icons/robot", .size = {44, 44}});
+    theme::Shape(*panel.imgAutoPlay, "Disc", {.size = {58, 58}, .colour = theme::kInk.WithAlpha(0.85F)});
+    theme::Sprite(*panel.imgAutoPlay, "Icon", {.sprite = "icons/robot", .size = {38, 38}});
     panel.imgAutoPlay->SetActive(false);
 }
 
@@ -55,7 +56,7 @@ void BuildSigns(PlayerDisplayController& panel, Vec2 corner) {
     const float edge = -corner.y * kSeatPanelSize.y / 2;
 
     panel.imgTimeBar =
-        &theme::Sprite(root, "ImgTimeBar", {.at = {kBadgeX * mirror, edge * 0.75F}, .size = {48, 48}});
+        &theme::Sprite(root, "ImgTimeBar", {.at = {kBadgeX * mirror, edge * 0.85F}, .size = {48, 48}});
     panel.lblTimer = &theme::Label(*panel.imgTimeBar->gameObject, "LblTimer", {.at = {0, 1}, .fontSize = 28});
     panel.ResetTimer();
 
@@ -66,8 +67,8 @@ void BuildSigns(PlayerDisplayController& panel, Vec2 corner) {
                        {.sprite = "speech_bubble", .at = {-48 * mirror, edge * 0.85F}, .size = kBubbleSize});
     panel.imgMessageBG->pivot = kBubbleTip;
     panel.lblChatMessage = &theme::Label(*panel.imgMessageBG->gameObject, "LblChatMessage",
-                                         {.at = {98, -71}, .fontSize = 24, .width = 268, .lines = 3});
-    panel.lblChatMessage->size.y = 84;
+                                         {.at = {98, -54}, .fontSize = 24, .width = 268, .lines = 2});
+    panel.lblChatMessage->size.y = 64;
     panel.imgEmotion->gameObject->depth = 1;
     panel.imgEmotion->gameObject->SetActive(false);
     panel.imgMessageBG->gameObject->SetActive(false);
@@ -104,6 +105,14 @@ void BuildTurnArrows(PlayerInfoController& panels) {
     panels.imgArrow2->localAngle = 180;
 }
 
+ui::Label& BuildNote(GameObject& parent, const std::string& name, Vec2 at, Vec2 size, Colour colour) {
+    ui::Sprite& plate = theme::Shape(parent, name + "Plate", {at, size, colour, /*radius=*/24});
+    ui::Label& label = theme::Label(
+        parent, name, {.at = at, .fontSize = 24, .colour = theme::kWhite, .width = size.x - 14, .lines = 2});
+    plate.gameObject->Add<ui::LabelPlate>(plate, label);
+    return label;
+}
+
 }  // namespace
 
 void BuildSeatPanels(MatchScene& match) {
@@ -116,8 +125,9 @@ void BuildSeatPanels(MatchScene& match) {
         panels.textureAvatars[position] = PlaneSprite(colour);
     }
     BuildTurnArrows(panels);
+    // The warning lies on the grass, where it hides no square.
     panels.lblNoActionLeft =
-        &theme::Label(root, "LblNoActionLeft", {.at = {0, kOnlineBoardY - 92}, .colour = theme::kRed});
+        &BuildNote(root, "LblNoActionLeft", {82, kOnlineBoardY - 84}, {128, 72}, theme::kRed);
     panels.lblNoActionLeft->gameObject->SetActive(false);
 
     auto& driver = match.scene.CreateRoot("GameBoardSFSController").Add<GameBoardSFSController>();
@@ -128,7 +138,9 @@ void BuildSeatPanels(MatchScene& match) {
     driver.dialogMessage = match.controller.dialogMessage;
     driver.dialogTopMessage = &BuildTopMessageBox(match.dialogScreen);
     driver.gameBoardGO = &match.board;
-    driver.lblBetRatio = &theme::Label(root, "LblBetRatio", {.at = {0, kOnlineBoardY + 92}});
+    // Ratio zones are for two, so this corner has no panel.
+    driver.lblBetRatio =
+        &BuildNote(root, "LblBetRatio", {-kSeatPanelX, kOnlineUpperRowY}, {212, 56}, theme::kInk);
 }
 
 }  // namespace hangars::scenes

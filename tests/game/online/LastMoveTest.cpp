@@ -1,0 +1,67 @@
+#include "ScriptedGame.h"
+#include "game/entity/Player.h"
+#include "game/services/OnlineSaveUtil.h"
+
+namespace hangars {
+namespace {
+
+class LastMove : public ScriptedGame {
+protected:
+    // Red has three planes home and rolls the two that its last one needs.
+    void ReachLastMove(const Table& table) {
+        StartMatch(table);
+        Restart();
+        OnlineSaveUtil::SaveStringArray("pd0", {"77#YN", "78#YY", "79#YY", "80#YY"});
+        OnlineSaveUtil::SaveValue("pp0", "55#78#79#80");
+        AnswerRejoin(/*turnSeat=*/0);
+        Play({"r02N00"});
+    }
+};
+
+TEST_F(LastMove, TheWinnerReportsTheEndAndWaitsForItsEcho) {
+    ReachLastMove({.mySeat = 0});
+    Play({"p020N00"});
+    EXPECT_EQ(WaitForRequest("ga.ge"),
+              net::Object().PutIntArray("fp", {0, 1}).PutString("as", "x0101").PutInt("ai", 1));
+    EXPECT_FALSE(IsResultShown());
+
+    Relay("x0101");
+    game.Step();
+    EXPECT_EQ(State().GetCoinsFromSave(), 5090);
+}
+
+TEST_F(LastMove, AResignationThatReachedTheServerFirstStillDecides) {
+    ReachLastMove({.mySeat = 0});
+    Play({"p020N00"});
+    Relay("s01");
+    game.Step();
+    EXPECT_EQ(State().GetCoinsFromSave(), 4900);
+}
+
+TEST_F(LastMove, AConnectionLostBeforeTheResultIsMadeAgain) {
+    ReachLastMove({.mySeat = 1});
+    Play({"p020N00"});
+    server.Drop("reset");
+    Acknowledge("conn_lost");
+    WaitForRequest("ga.gr");
+    AnswerRejoin(/*turnSeat=*/0);
+    Relay("x0101");
+    game.Step();
+
+    EXPECT_EQ(game.Match().players[0]->coins, 5090);
+    EXPECT_EQ(State().GetCoinsFromSave(), 4900);
+}
+
+TEST_F(LastMove, FourPlayersStopAtTheFirstFinisher) {
+    ReachLastMove({.mySeat = 2, .seats = 4});
+    Relay("p020N00");
+    Relay("x010d04132333");
+    game.WaitUntil([this] { return IsResultShown(); });
+
+    EXPECT_EQ(game.Match().players[0]->PlayerGameState, E_PlayerState::Won);
+    EXPECT_EQ(State().me->PlayerGameState, E_PlayerState::Losed);
+    EXPECT_EQ(OnlineSaveUtil::GetInt(OnlineSaveUtil::ServerRoomID, 0), -1);
+}
+
+}  // namespace
+}  // namespace hangars
