@@ -7,7 +7,7 @@
 namespace hangars::scenes {
 
 PanNews& BuildNewsPanel(MenuScene& menu) {
-    constexpr Vec2 kSize{-2 * PanNews::kOpenPosition.x, 620};
+    constexpr Vec2 kSize{-2 * PanNews::kOpenPosition.x, 500};
     // The holder's place puts the open panel in the middle of the screen.
     GameObject& holder =
         menu.mainMenu.gameObject->CreateChild("News", {0, kSize.y / 2 - PanNews::kOpenPosition.y});

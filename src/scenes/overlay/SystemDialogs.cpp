@@ -13,7 +13,7 @@ namespace hangars::scenes {
 namespace {
 
 constexpr Vec2 kMessageSize{560, 420};
-constexpr Vec2 kSheetSize{560, 640};
+constexpr Vec2 kSheetSize{560, 600};
 constexpr Vec2 kButtonSize{240, 80};
 constexpr float kButtonGap = 20;
 constexpr float kPopFromScale = 0.85F;
@@ -92,19 +92,19 @@ GameObject& BuildPurchaseSheet(GameObject& parent, const std::shared_ptr<platfor
     const theme::DialogParts dialog =
         PopUp(root, {.title = "store_title", .size = kSheetSize, .colour = theme::kGreen});
 
-    DescribeProduct(theme::Card(dialog.body, "Product", {.at = {0, 158}, .size = {dialog.bodySize.x, 184}}),
+    DescribeProduct(theme::Card(dialog.body, "Product", {.at = {0, 138}, .size = {dialog.bodySize.x, 184}}),
                     sheet->product);
     theme::Label(dialog.body, "LblNoCharge",
                  {.text = "store_no_charge",
-                  .at = {0, 14},
+                  .at = {0, -4},
                   .fontSize = theme::kHeadingText,
                   .colour = theme::kGreen,
                   .width = dialog.bodySize.x});
     theme::Paragraph(dialog.body, "LblExplanation",
                      {.text = "store_explanation",
-                      .at = {0, -22},
+                      .at = {0, -38},
                       .width = dialog.bodySize.x,
-                      .height = 130,
+                      .height = 104,
                       .align = ui::Align::Centre});
 
     theme::Button(dialog.body, "BtnConfirmPurchase", InButtonRow(dialog, 0, 2), [sheet] {
