@@ -15,6 +15,7 @@ void TourRooms(const Studio& studio);
 void TourSettings(const Studio& studio);
 void TourRanking(const Studio& studio);
 void TourCoins(const Studio& studio);
+void TourChat(const Studio& studio);
 void TourWheel(const Studio& studio);
 
 struct Tour {
@@ -25,7 +26,7 @@ struct Tour {
 inline constexpr Tour kTours[] = {
     {"boards", TourBoards}, {"match", TourMatch}, {"result", TourResult},     {"online", TourOnlineMatch},
     {"menu", TourMenu},     {"rooms", TourRooms}, {"settings", TourSettings}, {"ranking", TourRanking},
-    {"coins", TourCoins},   {"wheel", TourWheel},
+    {"coins", TourCoins},   {"chat", TourChat},   {"wheel", TourWheel},
 };
 
 }  // namespace hangars
