@@ -1,6 +1,7 @@
 #include "game/menu/BoardChooser.h"
 
 #include "engine/GameObject.h"
+#include "engine/draw/Pictures.h"
 #include "game/menu/GUIOptions.h"
 #include "rules/board/Board.h"
 #include "ui/Label.h"
@@ -12,18 +13,28 @@ namespace {
 // That board is smaller than the others, and its picture has an empty margin.
 constexpr float kDangerZonePictureScale = 1.3F;
 
-}  // namespace
-
-std::string BoardChooser::NameKey(int board) { return "board_name_" + std::to_string(board + 1); }
-
-void BoardChooser::ShowPicture(ui::Sprite& sprite, int board) {
+void ShowPicture(ui::Sprite& sprite, int board) {
     const float scale = board == rules::kDangerZoneBoard ? kDangerZonePictureScale : 1;
     sprite.sprite = "_Map/map_" + std::to_string(board);
     sprite.gameObject->localScale = {scale, scale, 1};
 }
 
+}  // namespace
+
+std::string BoardChooser::NameKey(int board) { return "board_name_" + std::to_string(board + 1); }
+
 void BoardChooser::Update() {
     if (BackKeyReleased()) BtnCloseClicked();
+    if (picturesHung_ < std::ssize(tiles)) HangNextPicture();
+}
+
+// One in a frame, because rasterising them all at once would hold the game up.
+void BoardChooser::HangNextPicture() {
+    ui::Sprite& sprite = *tiles[picturesHung_].picture;
+    ShowPicture(sprite, picturesHung_++);
+    Pictures& pictures = Pictures::Get();
+    const float width = sprite.size.x * sprite.gameObject->localScale.x;
+    pictures.Preload(sprite.sprite, width / pictures.Find(sprite.sprite)->size.x);
 }
 
 void BoardChooser::Open() {
@@ -41,7 +52,7 @@ void BoardChooser::BtnCloseClicked() {
 }
 
 void BoardChooser::ShowChosen(int board) {
-    for (int each = 0; each < std::ssize(chosenMarks); ++each) chosenMarks[each]->SetActive(each == board);
+    for (int each = 0; each < std::ssize(tiles); ++each) tiles[each].chosenMark->SetActive(each == board);
     ShowPicture(*imgChosen, board);
     lblChosen->SetKey(NameKey(board));
     stackingHint->SetActive(board != rules::kDangerZoneBoard);

@@ -18,9 +18,13 @@ class GUIOptions;
 // menu scene owns it.
 class BoardChooser : public DialogBase {
 public:
+    struct Tile {
+        ui::Sprite* picture = nullptr;
+        GameObject* chosenMark = nullptr;
+    };
+
     // The key of a board's name. Boards count from 0 here.
     static std::string NameKey(int board);
-    static void ShowPicture(ui::Sprite& sprite, int board);
 
     void Update() override;
 
@@ -30,12 +34,17 @@ public:
     void ShowChosen(int board);
 
     GUIOptions* guiOptions = nullptr;
-    std::vector<GameObject*> chosenMarks;  // One on each board's tile.
+    std::vector<Tile> tiles;  // By board.
 
     // On the page.
     ui::Sprite* imgChosen = nullptr;
     ui::Label* lblChosen = nullptr;
     GameObject* stackingHint = nullptr;  // Fills the place of the danger-zone option on the other boards.
+
+private:
+    void HangNextPicture();
+
+    int picturesHung_ = 0;
 };
 
 }  // namespace hangars

@@ -89,10 +89,10 @@ void AddBoardTile(BoardChooser& chooser, GameObject& grid, int board) {
         *theme::Shape(tile, "Chosen", {{0, 0}, kTileSize + Vec2(4, 4), theme::kOrange, 22}).gameObject;
     theme::Shape(mark, "Surface",
                  {{0, 0}, kTileSize - Vec2(8, 8), Lerp(theme::kWhite, theme::kGold, 0.3F), 16});
-    chooser.chosenMarks.push_back(&mark);
 
-    BoardChooser::ShowPicture(
-        theme::Sprite(tile, "Picture", {.at = {0, 17}, .size = {kTilePicture, kTilePicture}}), board);
+    ui::Sprite& picture =
+        theme::Sprite(tile, "Picture", {.at = {0, 17}, .size = {kTilePicture, kTilePicture}});
+    chooser.tiles.push_back({&picture, &mark});
     theme::Label(tile, "LblName",
                  {.text = BoardChooser::NameKey(board),
                   .at = {0, -79},
