@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -22,6 +23,9 @@ constexpr float kPointsPerPixel = 72.0F / kDotsPerInch;
 constexpr SDL_Color kWhite{255, 255, 255, 255};
 
 using Pattern = std::unique_ptr<FcPattern, Destroyer<FcPatternDestroy>>;
+
+// Games on several threads share the library, in which only one may open or close a font at a time.
+std::mutex libraryMutex;
 
 struct FontFile {
     std::string path;
@@ -74,6 +78,7 @@ GlyphImage Trimmed(const Image& cell, int penX, int baseline) {
 
 // The library counts its users: each open font is one.
 void Typeface::Closer::operator()(TTF_Font* font) const {
+    const std::lock_guard lock(libraryMutex);
     TTF_CloseFont(font);
     TTF_Quit();
 }
@@ -113,6 +118,7 @@ Image Typeface::Bitmap(char32_t character) {
 TTF_Font* Typeface::Opened() {
     if (std::exchange(hasTriedToOpen_, true)) return font_.get();
     const FontFile file = Locate(family_, style_);
+    const std::lock_guard lock(libraryMutex);
     if (file.path.empty() || TTF_Init() != 0) return nullptr;
     font_.reset(TTF_OpenFontIndex(file.path.c_str(), /*ptsize=*/1, file.index));
     if (font_) {
