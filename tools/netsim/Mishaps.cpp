@@ -7,22 +7,27 @@ namespace {
 
 constexpr float kUsualMatchSeconds = 600;
 constexpr float kStartSeconds = 3;
+constexpr float kEndSeconds = 4;
 constexpr float kBurstSeconds = 15;
 constexpr int kMostFaults = 12;
 
 }  // namespace
 
 Mishaps::Mishaps(std::span<Bot* const> bots, Referee& referee, Random& random, Tally& tally, double now)
-    : bots_(bots), referee_(referee), random_(random), tally_(tally), start_(now) {
+    : bots_(bots),
+      referee_(referee),
+      random_(random),
+      tally_(tally),
+      start_(now),
+      hasFaults_(random.Range(0, 3) > 0) {
     const auto happens = [this](int odds) { return random_.Range(0, odds) == 0; };
     const auto anyTime = [&] { return now + random_.Range(0.F, kUsualMatchSeconds); };
 
     // A third of the matches stay free of faults. In the others they come in bursts, so that one strikes
     // while the device is getting over another, and now and then during the start.
-    constexpr std::array kFaults = {&Mishaps::Stall, &Mishaps::Cut, &Mishaps::Freeze, &Mishaps::Kill};
     double at = happens(8) ? now + random_.Range(0.F, kStartSeconds) : anyTime();
-    for (int left = happens(3) ? 0 : random_.Range(1, kMostFaults + 1); left > 0; --left) {
-        Schedule(at, kFaults[random_.Range(0, static_cast<int>(kFaults.size()))]);
+    for (int left = hasFaults_ ? random_.Range(1, kMostFaults + 1) : 0; left > 0; --left) {
+        ScheduleFault(at);
         at = happens(2) ? at + random_.Range(0.F, kBurstSeconds) : anyTime();
     }
 
@@ -30,6 +35,11 @@ Mishaps::Mishaps(std::span<Bot* const> bots, Referee& referee, Random& random, T
     // Two players may well decide in the same moment, so that the endings cross.
     at = anyTime();
     while (happens(3)) Schedule(at, bots.size() == 2 && happens(2) ? &Mishaps::OfferDraw : &Mishaps::Resign);
+}
+
+void Mishaps::ScheduleFault(double at) {
+    constexpr std::array kFaults = {&Mishaps::Stall, &Mishaps::Cut, &Mishaps::Freeze, &Mishaps::Kill};
+    Schedule(at, kFaults[random_.Range(0, static_cast<int>(kFaults.size()))]);
 }
 
 void Mishaps::Schedule(double at, void (Mishaps::*mishap)(Bot&, double)) {
@@ -41,7 +51,12 @@ void Mishaps::Schedule(double at, void (Mishaps::*mishap)(Bot&, double)) {
 
 bool Mishaps::Strike(double now) {
     const std::size_t toldBefore = story_.size();
-    while (!due_.empty() && due_.begin()->first <= now && !referee_.IsOverOnServer()) {
+    // The few seconds between the decision and the result would hardly ever be hit by chance.
+    if (referee_.IsDecided() && !std::exchange(isDecided_, true)) {
+        due_.clear();
+        if (hasFaults_ && random_.Range(0, 2) == 0) ScheduleFault(now + random_.Range(0.F, kEndSeconds));
+    }
+    while (!due_.empty() && due_.begin()->first <= now) {
         due_.extract(due_.begin()).mapped()(now);
     }
     while (!recoveries_.empty() && recoveries_.begin()->first <= now) {

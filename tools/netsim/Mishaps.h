@@ -18,11 +18,12 @@ public:
 
     // Once a frame. True when something has happened.
     bool Strike(double now);
-    bool AreOver() const { return recoveries_.empty(); }
+    bool AreOver() const { return due_.empty() && recoveries_.empty(); }
     // One line for each, with its time in the match.
     const std::string& Story() const { return story_; }
 
 private:
+    void ScheduleFault(double at);
     void Schedule(double at, void (Mishaps::*mishap)(Bot&, double));
     void Note(Count count, const Bot& bot, double now, double seconds);
 
@@ -40,6 +41,8 @@ private:
     Random& random_;
     Tally& tally_;
     double start_;
+    bool hasFaults_;
+    bool isDecided_ = false;
     std::multimap<double, std::function<void(double now)>> due_;
     std::multimap<double, std::function<void()>> recoveries_;
     std::string story_;

@@ -57,6 +57,7 @@ void Referee::WatchServer(const server::Match* match, double now) {
     if (match && boards_.try_emplace(match->ActionCount(), match->Board()).second) {
         actionCount_ = match->ActionCount();
         lastAction_ = now;
+        hasFinisher_ = match->Board().HasFinished(match->CurrentSeat());
     }
     if (!isOver_ && now - lastAction_ > kLongestServerStall)
         Fail(seats_.front(), "is in a match that has stalled");

@@ -28,7 +28,8 @@ public:
     void Excuse(const Bot& bot, double until);
 
     int ActionCount() const { return actionCount_; }
-    bool IsOverOnServer() const { return isOver_; }
+    // The last move has been made, or the match has ended in another way.
+    bool IsDecided() const { return isOver_ || hasFinisher_; }
     bool IsOverEverywhere();
     void CompareResults();
 
@@ -58,6 +59,7 @@ private:
     int actionCount_ = 0;
     double lastAction_ = 0;
     bool isOver_ = false;
+    bool hasFinisher_ = false;
     bool hasFaults_ = false;
 };
 
