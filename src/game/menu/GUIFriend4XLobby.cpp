@@ -56,6 +56,7 @@ void GUIFriend4XLobby::BtnBackClicked() {
     if (isSwitchingPage) return;
     const std::shared_ptr<net::Room> room = std::exchange(gameUtil->sfsRoom, nullptr);
     if (room && smartFox) smartFox->LeaveRoom(room.get());
+    if (roomJoin_) lateJoin_ = LeaveRoomOnArrival(*smartFox, GamePage::JoinRoom);
     Unsubscribe();
     PressToSwitchPage(*guiRooms, /*isMoveToLeftSide=*/false);
 }
@@ -75,6 +76,7 @@ bool GUIFriend4XLobby::BeginRequest(GameType role) {
     smartFox = gameUtil->smartFox;
     if (!smartFox) return false;
 
+    lateJoin_.Reset();
     gameUtil->isOnline = true;
     gameUtil->gameType = role;
     gameUtil->currentRoomGroup = std::make_shared<RoomGroup>(RoomGroup::ForFriends(kSeats));

@@ -76,6 +76,7 @@ private:
     bool loadingThread = false;  // The overlay is up, and no further request is made.
     net::Subscription roomJoin_;
     net::Subscription roomJoinError_;
+    net::Subscription lateJoin_;  // Outlasts the page's visit.
 };
 
 }  // namespace hangars

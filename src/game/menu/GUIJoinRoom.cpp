@@ -7,6 +7,7 @@
 #include "game/menu/GUIFriend.h"
 #include "game/menu/GUIMainMenu.h"
 #include "game/menu/GUIRooms.h"
+#include "game/menu/RoomRequests.h"
 #include "game/online/MainMenuSFSController.h"
 #include "game/screens/DialogMessage2.h"
 #include "game/screens/GUIGate.h"
@@ -158,7 +159,7 @@ void GUIJoinRoom::CancelJoinGame(bool resetTimer) {
     connectionTimeUsed = 0;
     isConnecting = false;
     if (smartFox && smartFox->IsInRoom()) smartFox->LeaveRoom();
-    if (isOnItsWayIn) LeaveRoomOnArrival();
+    if (isOnItsWayIn) roomJoin_ = LeaveRoomOnArrival(*smartFox, GamePage::Friend4X);
 }
 
 void GUIJoinRoom::LeaveFor(GUIBase& page, bool isMoveToLeftSide) {

@@ -89,7 +89,6 @@ private:
     void OnRoomCreationError(const net::Event& evt);
     void UnsubscribeJoinEvents();
     void UnsubscribeCreationEvents();
-    void LeaveRoomOnArrival();
 
     // Once inside.
     void SendInitMeRequest();

@@ -150,14 +150,6 @@ void GUIJoinRoom::UnsubscribeCreationEvents() {
     roomCreationError_.Reset();
 }
 
-// A request that is under way still takes a seat, in which nobody would ever start the match.
-void GUIJoinRoom::LeaveRoomOnArrival() {
-    roomJoin_ = smartFox->Subscribe(EventType::RoomJoin, [this](const net::Event& evt) {
-        roomJoin_.Reset();
-        if (gameUtil->CurrentPageType() != GamePage::Friend4X) smartFox->LeaveRoom(evt.room.get());
-    });
-}
-
 void GUIJoinRoom::SendInitMeRequest() { SendToServer(InitMeCommand(), InitMeParams()); }
 
 void GUIJoinRoom::SendToServer(std::string_view command, net::Object params) {

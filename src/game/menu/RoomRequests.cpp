@@ -10,6 +10,7 @@
 #include "game/services/GameUtil.h"
 #include "game/services/MyCommon.h"
 #include "game/services/PrefsUtil.h"
+#include "net/Client.h"
 #include "rules/ServerConstants.h"
 #include "rules/board/Board.h"
 
@@ -40,6 +41,12 @@ net::RoomSettings NewRoomSettings(const RoomGroup& group, std::string password, 
             .minPlayersToStartGame = group.playerRequired,
             .extensionId = rules::kRoomExtensionId,
             .extensionClass = isForFour ? rules::kRoomExtensionClass4X : rules::kRoomExtensionClass};
+}
+
+net::Subscription LeaveRoomOnArrival(net::Client& client, GamePage otherRoomPage) {
+    return client.Subscribe(net::EventType::RoomJoin, [&client, otherRoomPage](const net::Event& evt) {
+        if (GameUtil::GetInstance().CurrentPageType() != otherRoomPage) client.LeaveRoom(evt.room.get());
+    });
 }
 
 std::string InitMeCommand() {

@@ -152,6 +152,17 @@ TEST_F(FriendGames, AGuestWhoLeavesFreesTheSeatAndAWrongCodeLeadsBack) {
     EXPECT_EQ(Pages(lost), "GUIRooms");
 }
 
+TEST_F(FriendGames, AGuestWhoBacksOutBeforeTheAnswerHoldsNoSeat) {
+    const std::string code = Host();
+    Driver& guest = AnotherPlayer();
+    guest.Link().SetDelay(600, 600);
+    Join(guest, code);
+    guest.Tap("GUIFriend4XLobby/BtnBack");
+    guest.Wait(3);
+
+    EXPECT_EQ(StateOf(game).sfsRoom->users.size(), 1U);
+}
+
 TEST_F(FriendGames, ASeatShowsTheLastCleanNicknameOrElseTheId) {
     Host();
     const auto update = [this](const std::vector<std::string>& nicknames) {

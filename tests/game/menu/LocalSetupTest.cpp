@@ -1,8 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "game/entity/MapBase.h"
 #include "game/entity/Player.h"
-#include "game/match/GameBoardController.h"
 #include "game/menu/GUIOptions.h"
 #include "game/services/GameUtil.h"
 #include "game/services/LocalSaveUtil.h"
