@@ -98,7 +98,8 @@ void Referee::WatchMenu(Seat& seat, const server::Match* match, double now) {
 }
 
 void Referee::CompareBoard(const Seat& seat, const GameBoardSFSController& driver) {
-    if (driver.actionID >= actionCount_) Fail(seat, "is ahead of the server");
+    // A room can close in the very frame of its last action.
+    if (driver.actionID >= actionCount_ && !isOver_) Fail(seat, "is ahead of the server");
     // Of two actions within one frame, only the second has a board on record.
     const auto recorded = boards_.find(driver.actionID + 1);
     if (recorded == boards_.end()) return;

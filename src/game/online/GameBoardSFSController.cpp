@@ -206,9 +206,12 @@ void GameBoardSFSController::TellServerICanStartGame() {
 void GameBoardSFSController::OnCanStartGame(const net::Object& /*params*/) { CancelInvoke(kStartWatch); }
 
 void GameBoardSFSController::OnPlayerLeftBeforeStart(const net::Object& /*params*/) {
-    if (stage_ == Stage::Playing) QuitGameOnPlayerLeftBeforeStart();
+    if (stage_ != Stage::Playing) return;
+    gameUtil->CleanRejoinData();
+    QuitGameOnPlayerLeftBeforeStart();
 }
 
+// The silence may be my own connection's while the match goes on for its stake, so the way back stays open.
 void GameBoardSFSController::PlayerLeftBeforeStartGame() {
     SendToServer(StartCommand(ServerConstants::PLAYER_LEFT_BEFORE_START));
     QuitGameOnPlayerLeftBeforeStart();
@@ -228,7 +231,6 @@ void GameBoardSFSController::FailToStartGame() {
 void GameBoardSFSController::QuitWithMessage(std::string messageKey) {
     StopPlaying(Stage::Leaving);
     gameBoardController->status = GameStatus::Ended;
-    gameUtil->CleanRejoinData();
     LeaveRoom();
     gameUtil->targetMainMenuScenePage = GamePage::MainMenu;
     ShowBox(

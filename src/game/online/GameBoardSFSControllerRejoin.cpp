@@ -224,6 +224,9 @@ void GameBoardSFSController::EndRejoin() {
     playerInfoController->RefreshPlayerIndicator(gameBoardController->isMyTurn);
 }
 
-void GameBoardSFSController::GameEndedOnRejoin() { QuitWithMessage("game_ended"); }
+void GameBoardSFSController::GameEndedOnRejoin() {
+    gameUtil->CleanRejoinData();
+    QuitWithMessage("game_ended");
+}
 
 }  // namespace hangars

@@ -34,16 +34,18 @@ TEST_F(MatchDriving, AStartThatFailsLeadsBackToTheMenu) {
         int seats;
         std::vector<std::string> pushes;
         const char* message;
+        bool mayRejoin;
     };
-    for (const Case& each :
-         {Case{1, {}, "network_error"}, Case{2, {}, "network_error"},
-          Case{2, {"pb"}, "left_before_start_game"}, Case{2, {"sg"}, "left_before_start_game"}}) {
+    for (const Case& each : {Case{1, {}, "network_error", false}, Case{2, {}, "network_error", true},
+                             Case{2, {"pb"}, "left_before_start_game", false},
+                             Case{2, {"sg"}, "left_before_start_game", true}}) {
         game.Kill();
         game.device.saveFiles.clear();
         EnterRoom({});
         server.Push("ig", StartPayload({.seats = each.seats}));
         for (const std::string& code : each.pushes) server.Push(code);
         game.WaitFor("DialogMessage");
+        EXPECT_EQ(OnlineSaveUtil::GetInt(OnlineSaveUtil::ServerRoomID, -1) >= 0, each.mayRejoin);
         const Ref<GameBoardSFSController> driver = &MatchDriver();
         Acknowledge(each.message);
         game.WaitUntil([&driver] { return !driver; }, /*mostSeconds=*/1);
