@@ -1,15 +1,22 @@
 #pragma once
 
-#include "engine/Component.h"
+#include "game/match/Die3D.h"
 
 namespace hangars {
 
-// The 3D die that is rolled by a tap or a flick.
-class Dice3DController : public Component {
+// The 3D die that is rolled by a tap, a shake or a flick, and for every roll that no person makes.
+class Dice3DController : public Die3D {
 public:
+    static constexpr float kParkingX = 10000;
+
     void RollDice();
+    // The direction is in degrees, counter-clockwise from the right.
     void DragRollDice(float degree);
-    void SetMaterial(Colour material);
+
+private:
+    void PutIntoPlay(float y);
+    void Report(int face) override;
+    Routine disableDelay();
 };
 
 }  // namespace hangars

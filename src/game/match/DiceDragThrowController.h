@@ -1,14 +1,56 @@
 #pragma once
 
-#include "engine/Component.h"
+#include "game/match/Die3D.h"
 
 namespace hangars {
 
-// A 3D die that is picked up and thrown.
-class DiceDragThrowController : public Component {
+class Camera;
+class SpringJoint;
+
+// A 3D die that a person picks up, drags on a spring and lets go.
+class DiceDragThrowController : public Die3D {
 public:
+    static constexpr int kBottomDie = 1;
+    static constexpr float kBottomY = -417.0008F;
+    static constexpr float kTopY = 545.71F;
+
+    DiceDragThrowController* OtherDice = nullptr;
+    Camera* dice3DCamera = nullptr;
+    int ID = kBottomDie;
+
+    // The spring, and the die's drag while it is held.
+    float spring = 100;
+    float damper = 0;
+    float distance = 0;
+    bool attachToCenterOfMass = false;
+    float drag = 10;
+    float angularDrag = 5;
+    SpringJoint* springJoint = nullptr;  // Made at the first grab.
+
+    bool isDragging = false;
+    bool canRoll = true;  // The die may be picked up.
+    bool isActive = false;
+
+    // Hangs the die at its place, ready to be picked up.
     void Reset();
-    void SetMaterial(Colour material);
+    void SetThisActive(bool isInPlay);
+
+    void Update() override;
+
+private:
+    bool IsThrown() const override { return isActive && !isDragging && !canRoll; }
+    void Report(int face) override;
+
+    void Grab(Vec3 point);
+    Routine DragObject(float hitDistance);
+    void TakeTheStage();
+    void Throw();
+    void LetGo();
+    void GiveTheStageBack();
+    Routine disableDelay();
+
+    float freeDrag_ = 0;
+    float freeAngularDrag_ = 0;
 };
 
 }  // namespace hangars

@@ -4,10 +4,21 @@
 
 namespace hangars {
 
-// A banner that announces a roll.
+class DrawGroup;
+
+// A banner that grows over the board to announce a roll, holds and fades. The GameBoard scene owns it.
 class GameBoardMessageController : public Component {
 public:
+    static constexpr float kParkingX = -1000;
+
+    DrawGroup* picture = nullptr;
+    bool isShowing = false;  // It has finished growing.
+
     void Show();
+    void ShowMessageAniEnded();
+    void HideMessageAniEnded();
+
+    void OnEnable() override;
 };
 
 }  // namespace hangars

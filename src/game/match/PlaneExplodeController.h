@@ -4,10 +4,21 @@
 
 namespace hangars {
 
-// The explosion on the board.
+class Animator;
+
+// The explosion where planes are sent home. The GameBoard scene owns it.
 class PlaneExplodeController : public Component {
 public:
+    static constexpr const char* kState = "plane_explode";
+    static constexpr float kParkingX = -800;
+
+    Animator* animator = nullptr;
+
+    // At a place on the board.
     void Play(float posX, float posY);
+
+private:
+    Routine HideWithDelay();
 };
 
 }  // namespace hangars
