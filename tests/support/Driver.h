@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "game/match/Dice3DType.h"
 #include "support/EngineDriver.h"
 #include "support/LocalSetup.h"
 #include "support/Position.h"
@@ -69,6 +70,9 @@ public:
     void TapPlane(MyColour colour, int plane);
     // Makes the next roll of the 2D die end on that number, and the faces drawn after it these.
     void LoadDice(int number, const std::vector<int>& further = {});
+
+    // Changes the die of the running game, as the pause dialog would.
+    void UseDice3D(Dice3DType type);
 
     GameBoardController& Match();
     hangars::Lands Lands(MyColour colour);

@@ -46,6 +46,13 @@ void Driver::OpenBoard() {
     WaitUntil([] { return !Scene::Get().IsChanging(); });
 }
 
+void Driver::UseDice3D(Dice3DType type) {
+    GameBoardController& match = Match();
+    match.isDice3D = true;
+    match.dice3DType = type;
+    match.RefreshDice3DObject();
+}
+
 GameBoardController& Driver::Match() {
     Use();
     auto* match = Scene::Get().FindComponent<GameBoardController>("GameBoardController");

@@ -7,6 +7,7 @@
 namespace hangars {
 
 void TourBoards(const Studio& studio);
+void TourDice(const Studio& studio);
 void TourMatch(const Studio& studio);
 void TourResult(const Studio& studio);
 void TourOnlineMatch(const Studio& studio);
@@ -27,6 +28,9 @@ inline constexpr Tour kTours[] = {
     {"boards", TourBoards}, {"match", TourMatch}, {"result", TourResult},     {"online", TourOnlineMatch},
     {"menu", TourMenu},     {"rooms", TourRooms}, {"settings", TourSettings}, {"ranking", TourRanking},
     {"coins", TourCoins},   {"chat", TourChat},   {"wheel", TourWheel},
+    {"boards", TourBoards},   {"dice", TourDice},   {"match", TourMatch},
+    {"menu", TourMenu},       {"rooms", TourRooms}, {"settings", TourSettings},
+    {"ranking", TourRanking}, {"coins", TourCoins}, {"wheel", TourWheel},
 };
 
 }  // namespace hangars

@@ -1,6 +1,7 @@
 #include "game/match/GUIHUD.h"
 
 #include "game/match/DialogChat.h"
+#include "game/match/DiceDragController.h"
 #include "game/match/GameBoardController.h"
 
 namespace hangars {
@@ -14,6 +15,10 @@ void GUIHUD::SetUI(bool isOnline) {
     gameBoardController->btnDiceImg = chosen.btnDiceImg;
     gameBoardController->btnDiceImgGrow = chosen.btnDiceImgGrow;
     gameBoardController->imgCurrentPlayer = chosen.imgCurrentPlayer;
+    diceDragController->imgBubble = chosen.btnDiceImgBubble;
+    diceDragController->wall_bot = chosen.normalDiceWall;
+    chosen.diceWall->SetActive(true);
+    chosen.normalDiceWall->SetActive(true);
 }
 
 void GUIHUD::OnChatClicked() {

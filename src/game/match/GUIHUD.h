@@ -9,6 +9,7 @@ class Sprite;
 }
 
 class DialogChat;
+class DiceDragController;
 class GameBoardController;
 
 // Holds the match screen's two sets of widgets, for local games and for online matches, and hands it the
@@ -21,11 +22,15 @@ public:
         GameObject* btnDice = nullptr;
         ui::Sprite* btnDiceImg = nullptr;
         ui::Sprite* btnDiceImgGrow = nullptr;
+        ui::Sprite* btnDiceImgBubble = nullptr;  // The arrow of a flick.
         ui::Sprite* imgCurrentPlayer = nullptr;
+        GameObject* diceWall = nullptr;  // The bottom walls of the throw dice's table and of the tap die's.
+        GameObject* normalDiceWall = nullptr;
     };
 
     GameBoardController* gameBoardController = nullptr;
     DialogChat* dialogChat = nullptr;
+    DiceDragController* diceDragController = nullptr;
     WidgetSet localUI;
     WidgetSet onlineUI;
     GameObject* tutorial3DDice = nullptr;

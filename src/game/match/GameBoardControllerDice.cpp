@@ -143,7 +143,7 @@ void GameBoardController::Get3DDiceResult(int number) {
     StopBtnDiceImgGrowRotate();
     StartRoutine(RolledWithDelay(/*isCountDownEnded=*/false));
 
-    if (guiHUD->tutorial3DDice && guiHUD->tutorial3DDice->ActiveSelf()) {
+    if (guiHUD->tutorial3DDice->ActiveSelf()) {
         PrefsUtil::SaveValue(PrefsUtil::Tutorial3DDiceTime,
                              PrefsUtil::GetInt(PrefsUtil::Tutorial3DDiceTime, 0) + 1);
         ShowThrowHint(false);
@@ -151,7 +151,7 @@ void GameBoardController::Get3DDiceResult(int number) {
 }
 
 void GameBoardController::rollDice3DAgain() {
-    if (msgRolledAgain) msgRolledAgain->Show();
+    msgRolledAgain->Show();
     if (isMyTurn) {
         OfferRoll();
     } else {
@@ -167,19 +167,15 @@ void GameBoardController::RefreshDice3DObject() {
     ShowThrowHint(isThrown && PrefsUtil::GetInt(PrefsUtil::Tutorial3DDiceTime, 0) < kHintedThrows);
     if (!isThrown) return;
 
-    const DiceDragThrowGrpController& dice = *dragDice->Get<DiceDragThrowGrpController>();
-    dice.diceDragThrowController->Reset();
-    if (ShouldShowTopControl()) dice.diceDragThrowController2->Reset();
+    dragDice->Get<DiceDragThrowGrpController>()->ResetDice();
     changeDice3DColor(currentPlayer->colour);
 }
 
-void GameBoardController::ShowThrowHint(bool isShown) {
-    if (guiHUD->tutorial3DDice) guiHUD->tutorial3DDice->SetActive(isShown);
-}
+void GameBoardController::ShowThrowHint(bool isShown) { guiHUD->tutorial3DDice->SetActive(isShown); }
 
 void GameBoardController::PlaceDice3D(Vec3 tapDieAt, Vec3 throwDiceAt) {
-    if (normalDice) normalDice->localPosition = tapDieAt;
-    if (dragDice) dragDice->localPosition = throwDiceAt;
+    normalDice->localPosition = tapDieAt;
+    dragDice->localPosition = throwDiceAt;
 }
 
 void GameBoardController::disableAllDice3DObject() { PlaceDice3D(kNormalDiceParking, kDragDiceParking); }
@@ -190,7 +186,6 @@ Routine GameBoardController::disableAllDice3DObjectDelay() {
 }
 
 void GameBoardController::changeDice3DColor(MyColour colour) {
-    if (!dice3DController) return;
     const Colour material = colour == MyColour::RED      ? diceRedMaterial
                             : colour == MyColour::YELLOW ? diceYellowMaterial
                             : colour == MyColour::BLUE   ? diceBlueMaterial

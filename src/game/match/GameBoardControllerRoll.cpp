@@ -79,7 +79,7 @@ void GameBoardController::RolledSix() {
 
 void GameBoardController::CelebrateSix() {
     PlaySoundEffect(SF_Rolled6);
-    if (msgBonusRoll) msgBonusRoll->Show();
+    msgBonusRoll->Show();
 }
 
 // The rejoin save counts only this device's own sixes.
@@ -96,7 +96,7 @@ void GameBoardController::SetRolled6Count(int count) {
 void GameBoardController::Rolled3Six() {
     if (!gameUtil->isRejoin) {
         PlaySoundEffect(SF_Rolled6x3);
-        if (msgRolled6x3) msgRolled6x3->Show();
+        msgRolled6x3->Show();
         ShowQuickMessageDialog(ui::Localize("r_36_back_home"));
     }
     gotRollBonus = false;

@@ -45,7 +45,6 @@ void GameBoardController::SetInGameCam3DPosAndSize(Camera& camera) {
 }
 
 void GameBoardController::SetInGame3DDiceCameraSize() {
-    if (!Camera3D) return;
     const float height = Screen::Get().DesignSize().y;
     const float extra = height - kDesign.y;
     float& y = Camera3D->viewport.y;

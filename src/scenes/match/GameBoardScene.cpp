@@ -73,6 +73,8 @@ void BuildGameBoardScene(Scene& scene) {
 
     BuildBoard(match);
     BuildHud(match);
+    BuildDice3D(match);
+    BuildEffects(match);
     BuildSeatPanels(match);
     BuildPlayerCards(match);
     BuildChat(match);

@@ -50,6 +50,10 @@ void BuildPauseDialog(MatchScene& match);
 // Call it once the online driver exists.
 void BuildResultDialog(MatchScene& match);
 void BuildPlayerWinDialog(MatchScene& match);
+// The 3D dice with their tables and camera, the flick's arrow and the finger hint.
+void BuildDice3D(MatchScene& match);
+// The banners and the explosion.
+void BuildEffects(MatchScene& match);
 // The online match driver, the seat panels with their bubbles, and the notes beside the board.
 void BuildSeatPanels(MatchScene& match);
 // The cards that open from the panels, with the things to throw on them.
