@@ -28,9 +28,12 @@ void GUISetPlayerID::SetPlayerIDTo(const std::string& playerId) {
     OnlineSaveUtil::pathPrefix().insert(0, playerId);
     LocalSaveUtil::pathPrefix().insert(0, playerId);
 
-    PrefsUtil::SaveValue(PrefsUtil::UserId, playerId);
-    PrefsUtil::SaveValue(PrefsUtil::OriginalPID, playerId, kEncrypted);
-    PrefsUtil::SaveValue(PrefsUtil::UserIdValidator, playerId, kEncrypted);
+    // A server that does not know the id issues another, which these files then keep.
+    if (!PrefsUtil::HasKey(PrefsUtil::UserId)) {
+        PrefsUtil::SaveValue(PrefsUtil::UserId, playerId);
+        PrefsUtil::SaveValue(PrefsUtil::OriginalPID, playerId, kEncrypted);
+        PrefsUtil::SaveValue(PrefsUtil::UserIdValidator, playerId, kEncrypted);
+    }
     AlreadyClose() = true;
     Close();
 }

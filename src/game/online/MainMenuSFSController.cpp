@@ -30,7 +30,7 @@ constexpr float kLoginEventDelay = 0.5F;
 void MainMenuSFSController::Awake() { gameUtil = &GameUtil::GetInstance(); }
 
 void MainMenuSFSController::Start() {
-    smartFoxController = gameUtil->GetSmartFoxController();
+    SmartFoxController* smartFoxController = gameUtil->GetSmartFoxController();
     if (smartFoxController) smartFoxController->RefreshOnlineHandler(this, nullptr);
     smartFox = gameUtil->smartFox;
 }
@@ -45,7 +45,8 @@ void MainMenuSFSController::RetryConnection(ReConnectionType type, bool forceRec
 }
 
 std::string MainMenuSFSController::GetServerAddress() const {
-    return smartFoxController ? smartFoxController->GetServerAddress() : "";
+    const SmartFoxController* connection = gameUtil->GetSmartFoxController();
+    return connection ? connection->GetServerAddress() : "";
 }
 
 bool MainMenuSFSController::IsLoggedIn() const {

@@ -101,7 +101,6 @@ private:
     void AcceptInvitation(const net::Invitation& invitation);
     void RejectInvitation(const net::Invitation& invitation);
 
-    SmartFoxController* smartFoxController = nullptr;
     GameUtil* gameUtil = nullptr;
     ReConnectionType reconnectionType = ReConnectionType::General;
     std::string addFreeCoinsType;  // This and the next are asked for after the next login.
