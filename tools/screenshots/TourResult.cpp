@@ -2,6 +2,7 @@
 #include "game/match/DialogPlayerWin.h"
 #include "game/match/GameBoardController.h"
 #include "game/online/GameBoardSFSController.h"
+#include "game/services/GameUtil.h"
 #include "game/services/PrefsUtil.h"
 #include "support/OnlineTable.h"
 #include "support/TestServer.h"
@@ -63,6 +64,14 @@ void WalkTableOfTwo(const Studio& studio) {
     loser.Tap("BtnPlayAgain");
     SettleAndShoot(studio, loser, "result_online_lose");
     SettleAndShoot(studio, winner, "result_online_win");
+
+    winner.Tap("BtnPlayAgain");
+    winner.WaitForScene(GameUtil::SCENE_MAIN_MENU);
+    winner.WaitForScene(GameUtil::SCENE_GAME);
+    winner.Wait(1);
+    winner.The<GameBoardSFSController>().BtnDrawClicked();
+    loser.Tap("BtnYes");
+    SettleAndShoot(studio, loser, "result_online_draw");
 }
 
 void WalkTableOfFour(const Studio& studio) {

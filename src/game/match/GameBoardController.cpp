@@ -227,9 +227,7 @@ void GameBoardController::PlayerEndGameSoundEffect(bool isWon) {
     audioUtil->PlaySoundEffect(isWon ? "Won" : "Lost");
 }
 
-void GameBoardController::PlayExplodeAnimation(float x, float y) {
-    if (planeExplode) planeExplode->Play(x, y);
-}
+void GameBoardController::PlayExplodeAnimation(float x, float y) { planeExplode->Play(x, y); }
 
 MyColour GameBoardController::GetClickedHomeAreaColour(std::string_view name) const {
     for (const MyColour colour : rules::kColours) {

@@ -21,6 +21,13 @@ void Pause(Driver& game) {
     game.Wait(0.2);
 }
 
+void ChooseDie(Driver& game, std::string_view button) {
+    Pause(game);
+    game.Tap(button);
+    game.Tap("BtnContinue");
+    game.Wait(0.3);
+}
+
 TEST(DialogPause, StopsAPlaneInMidAirUntilTheGameGoesOn) {
     Driver game;
     game.StartLocal(kTwoPeople, {.red = {2}});
@@ -71,6 +78,35 @@ TEST(DialogPause, SavesAndRecordsEachChangeOnce) {
     EXPECT_EQ(Save::GetInt("sp", 0), 1);
     EXPECT_TRUE(PrefsUtil::GetBool("im", false));
     EXPECT_FALSE(game.IsShown("TopControl"));
+}
+
+TEST(DialogPause, TheDieCanBeChangedBackEvenAfterAShake) {
+    Driver game;
+    game.StartLocal(kTwoPeople);
+    ChooseDie(game, "BtnDice3D");
+    EXPECT_FALSE(game.IsShown("BtnDice"));
+    EXPECT_TRUE(Save::GetBool("i3", false));
+    game.Send({.type = InputEvent::Type::Acceleration, .acceleration = {0, 0, 2}});
+    game.Send({.type = InputEvent::Type::Acceleration, .acceleration = {0, 0, 1}});
+
+    ChooseDie(game, "BtnDice2D");
+    game.Roll(2);
+
+    EXPECT_TRUE(game.Match().canClickPlane);
+}
+
+TEST(DialogPause, ChangingTheDieAtAnyMomentNeverStallsTheGame) {
+    Driver game;
+    game.StartLocal({.red = Seat::Computer, .blue = Seat::Computer});
+    GameBoardController& match = game.Match();
+    int rolls = 0;
+    match.rollPlayed.Subscribe(match, [&rolls](const PlaneController*) { ++rolls; });
+
+    for (int change = 0; change < 24; ++change) {
+        game.Wait(0.13 * change);
+        ChooseDie(game, match.isDice3D ? "BtnDice2D" : "BtnDice3D");
+        game.WaitUntil([&rolls, before = rolls] { return rolls > before; });
+    }
 }
 
 TEST(DialogPause, TheSecondDieRollsForThePersonOpposite) {

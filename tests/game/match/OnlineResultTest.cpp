@@ -68,6 +68,22 @@ TEST_F(OnlineResult, BothSidesShowAndKeepWhatTheServerHasSettled) {
     }
 }
 
+TEST_F(OnlineResult, ADrawCostsEachSideTheStake) {
+    Meet();
+    const std::int64_t after = StateOf(winner).me->coins - StateOf(winner).currentRoomGroup->coinsBase;
+
+    winner.The<GameBoardSFSController>().BtnDrawClicked();
+    loser.Tap("BtnYes");
+
+    for (Driver* game : {&winner, &loser}) {
+        game->WaitFor("DialogEndGame");
+        EXPECT_EQ(game->TextOf("LblBetCommission"), "Fee: -");
+        EXPECT_EQ(PrefsUtil::GetInt("dno", 0), 1);
+        EXPECT_EQ(StateOf(*game).GetCoinsFromSave(), after);
+        EXPECT_EQ(server.accounts.Find(StateOf(*game).myId)->coins, after);
+    }
+}
+
 TEST_F(OnlineResult, TheFirstToAskForAnotherMatchInvitesTheOther) {
     Meet();
     Resign();
