@@ -15,6 +15,7 @@
 #include "game/match/GUIHUD.h"
 #include "game/match/PlaneExplodeController.h"
 #include "game/match/QuickDialogController.h"
+#include "game/screens/DialogUtil.h"
 #include "game/screens/GUIGate.h"
 #include "game/services/AdsUtil.h"
 #include "game/services/AudioUtil.h"
@@ -186,10 +187,12 @@ void GameBoardController::Update() {
     }
 }
 
-bool GameBoardController::IsPauseDialogShown() const { return dialogPause->isDisplaying; }
+// Not its isDisplaying, which stays set when another dialog takes its place.
+bool GameBoardController::IsPauseDialogShown() const { return dialogPause->gameObject->ActiveSelf(); }
 
 void GameBoardController::BtnInGameSettingsClicked() {
-    if (IsPauseDialogShown() || status != GameStatus::Playing) return;
+    // In the place of the network-delay dialog, it would call off the reconnect.
+    if (DialogUtil::GetInstance().IsDialogOpen() || status != GameStatus::Playing) return;
     PlayClick();
     if (!isOnline) status = GameStatus::Paused;
     dialogPause->ShowDialog(/*_immediately=*/true);

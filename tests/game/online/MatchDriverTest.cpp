@@ -234,6 +234,29 @@ TEST_F(MatchDriving, ASilentServerIsPingedTwiceAndAnyWordFromItIsEnough) {
     EXPECT_EQ(server.connections, 1);
 }
 
+TEST_F(MatchDriving, TheBackKeyDoesNotCallOffAReconnect) {
+    StartMatch({});
+    RollDie(3);
+    game.WaitFor("DialogNetworkDelay");
+    game.Press(Key::Escape);
+
+    WaitForRequest("ga.gr");
+}
+
+TEST_F(MatchDriving, ADelayThatPassesOverThePauseDialogLeavesTheBoardPlayable) {
+    StartMatch({});
+    RollDie(2);
+    game.Tap("BtnPause");
+    game.WaitFor("DialogNetworkDelay");
+    Play({"r02N00"});
+    game.Wait(0.1);
+
+    game.TapPlane(MyColour::RED, 3);
+    EXPECT_EQ(WaitForRequest("ga.ps", /*mostSeconds=*/1).GetString("as"), "p023N0");
+    game.Tap("BtnPause");
+    game.WaitFor("DialogPause", /*mostSeconds=*/1);
+}
+
 TEST_F(MatchDriving, AMinuteOfOtherPlayersTurnsSendsAKeepAlive) {
     StartMatch({.mySeat = 3, .seats = 4});
     for (int turn = 0; turn < 13; ++turn) {
