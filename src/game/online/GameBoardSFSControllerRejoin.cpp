@@ -187,7 +187,6 @@ void GameBoardSFSController::RejoinNoMissRound(const net::Object& reply) {
     const auto roll = AsRoll(lastAction);
     const bool isPlaneToMove = roll && roll->nextSeat == roll->seat;
     board.isThisRoundRollDice = !isPlaneToMove;
-    board.readyZoom = board.isMyTurn && board.canZoom;
 
     const int serverTime = reply.GetInt(ServerConstants::TIME_PASSED);
     if (!board.isMyTurn) {
@@ -220,8 +219,10 @@ void GameBoardSFSController::AddActionsDuringRejoin() {
 void GameBoardSFSController::EndRejoin() {
     gameUtil->isRejoin = isRejoin = false;
     guiGate->HideGate(/*isImmediately=*/false);
-    gameBoardController->RefreshIsMyTurn();
-    playerInfoController->RefreshPlayerIndicator(gameBoardController->isMyTurn);
+    GameBoardController& board = *gameBoardController;
+    board.RefreshIsMyTurn();
+    board.readyZoom = board.isMyTurn && board.canZoom;
+    playerInfoController->RefreshPlayerIndicator(board.isMyTurn);
 }
 
 void GameBoardSFSController::GameEndedOnRejoin() {

@@ -43,6 +43,9 @@ void MainMenuSFSController::OnInvitation(const net::Event& evt) {
 }
 
 void MainMenuSFSController::AcceptInvitation(const net::Invitation& invitation) {
+    // Matchmaking can have begun while the question stood.
+    if (gameUtil->CurrentPageType() == GamePage::JoinRoom) return RejectInvitation(invitation);
+
     if (IsLoggedIn()) smartFox->ReplyToInvitation(invitation, net::InvitationReply::Accept);
     gameUtil->gameType = GameType::FriendInvitee;
     gameUtil->currentRoomGroup = std::make_shared<RoomGroup>(RoomGroup::ForFriends(/*playerRequired=*/2));

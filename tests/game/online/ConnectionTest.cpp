@@ -177,6 +177,20 @@ TEST_F(Connection, InvitationsAreAskedAboutInTheMenuAndRefusedInAMatch) {
     EXPECT_EQ(game.TextOf("DialogTopMessage/LblMessage"), "Closing at ten");
 }
 
+TEST_F(Connection, AnInvitationThatMatchmakingHasOvertakenIsRefused) {
+    LogIn();
+    server.Send(MessageType::Invite, net::Object().PutInt("id", 5));
+    game.WaitFor("DialogMessage");
+    EnterRoom({});
+    game.Tap("DialogMessage/Button1");
+    game.Wait(0.5);
+
+    EXPECT_EQ(server.Take(MessageType::InvitationReply),
+              std::vector{net::Object().PutInt("id", 5).PutInt("reply", 1)});
+    EXPECT_EQ(State().gameType, GameType::QuickPlay);
+    EXPECT_TRUE(game.IsShown("GUIJoinRoom"));
+}
+
 struct CountingMiniGame : MiniGamesSFSBaseController {
     void OnExtensionResponse(const net::Event& /*evt*/) override { ++replies; }
     void TellServerKeepAlive() override { ++keepAlives; }

@@ -64,6 +64,14 @@ TEST_F(Rejoin, MyTurnGoesOnWhereItWas) {
     }
 }
 
+TEST_F(Rejoin, AReplayThatEndsInMyTurnLetsMeZoom) {
+    StartMatch({});
+    Restart();
+    AnswerRejoin(/*turnSeat=*/0, {"r02N00"});
+
+    EXPECT_TRUE(game.Match().readyZoom);
+}
+
 TEST_F(Rejoin, ARequestForHelpIsAnsweredWithWhatTheTurnNeeds) {
     StartMatch({.mySeat = 1});
     for (const char* wanted : {"ga.ro", "ga.ps"}) {
