@@ -29,7 +29,6 @@ namespace {
 
 constexpr float kBannerDelay = 2;
 constexpr float kInterstitialCacheDelay = 5;
-constexpr float kLeaveDelay = 0.3F;  // Lets the gate slide in first.
 constexpr float kPageSlideTime = 0.3F;
 
 constexpr std::array<std::string_view, rules::kColourCount> kHomeAreaNames = {
@@ -206,7 +205,7 @@ void GameBoardController::GoToMainMenuSceneWithGate() {
 }
 
 Routine GameBoardController::GoToMainMenuSceneWithDelay() {
-    co_await RealSeconds(kLeaveDelay);
+    co_await RealSeconds(GUIGate::kSecondsToClose);
     gameUtil->GoToMainMenuScene();
 }
 

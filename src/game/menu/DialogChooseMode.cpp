@@ -6,21 +6,12 @@ namespace hangars {
 namespace {
 
 constexpr float kGrowSeconds = 0.15F;
-constexpr Vec3 kMiddle{0, 0, 0};
 
 }  // namespace
 
 void DialogChooseMode::ShowDialogPanel() {
     guiRooms->Cover->SetActive(true);
     GrowFrom(kMiddle, kGrowSeconds);
-}
-
-void DialogChooseMode::BtnCloseClicked() {
-    AnswerWith([this] { HideDialog(); });
-}
-
-void DialogChooseMode::HideDialog() {
-    ShrinkTo(kMiddle, kGrowSeconds, [this] { Dismiss(); });
 }
 
 void DialogChooseMode::OnClick2XMode() {
@@ -33,7 +24,7 @@ void DialogChooseMode::OnClick4XMode() {
 
 void DialogChooseMode::Dismiss() {
     guiRooms->Cover->SetActive(false);
-    SwitchOff();
+    GrowingDialog::Dismiss();
 }
 
 }  // namespace hangars

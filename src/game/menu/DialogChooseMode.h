@@ -9,15 +9,10 @@ class GUIRooms;
 // Asks whether a friend game is to be for two or for four. The menu scene owns it.
 class DialogChooseMode : public GrowingDialog {
 public:
-    void Start() override { hasStarted = true; }
-
     void ShowDialogPanel();
-    void HideDialog();
-    void BtnCloseClicked();
     void OnClick2XMode();
     void OnClick4XMode();
-    // Gone at once.
-    void Dismiss();
+    void Dismiss() override;
 
     GUIRooms* guiRooms = nullptr;
 };

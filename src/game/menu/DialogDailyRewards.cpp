@@ -29,6 +29,7 @@ void DialogDailyRewards::OnEnable() {
 }
 
 void DialogDailyRewards::Update() {
+    MenuPopup::Update();
     const bool isClaimed =
         DayNumber(getServerResetTime()) == DayNumber(GameUtil::GetInstance().DailyRewardCheckedTime);
     ClaimButtonRoot->SetActive(!isClaimed);

@@ -22,20 +22,11 @@ void DialogRoomInfo::ShowDialog(const std::string& name, int betBase, int map, i
     lblPlayerCount->SetText(std::to_string(playerCount));
     lblUnlimited6->SetKey(unlimited6 ? "yes" : "no");
     roomItemController = &row;
-    tmpPos = from;
-    GrowFrom(tmpPos, kGrowSeconds);
+    GrowFrom(from, kGrowSeconds);
 }
 
 void DialogRoomInfo::Update() {
     if (PageBackKeyReleased()) BtnCloseClicked();
-}
-
-void DialogRoomInfo::BtnCloseClicked() {
-    AnswerWith([this] { HideDialog(); });
-}
-
-void DialogRoomInfo::HideDialog() {
-    ShrinkTo(tmpPos, kGrowSeconds, [this] { Dismiss(); });
 }
 
 void DialogRoomInfo::BtnOKClicked() {
@@ -47,7 +38,7 @@ void DialogRoomInfo::BtnOKClicked() {
 
 void DialogRoomInfo::Dismiss() {
     guiRooms->isShowingMoreDialog = false;
-    SwitchOff();
+    GrowingDialog::Dismiss();
 }
 
 }  // namespace hangars

@@ -22,11 +22,8 @@ public:
     // `from` is the point of the world that it grows out of.
     void ShowDialog(const std::string& name, int betBase, int map, int playerCount, bool unlimited6,
                     Vec3 from, RoomItemController& row);
-    void HideDialog();
-    void BtnCloseClicked();
     void BtnOKClicked();
-    // Gone at once.
-    void Dismiss();
+    void Dismiss() override;
 
     GUIRooms* guiRooms = nullptr;
     ui::Label* lblName = nullptr;
@@ -38,7 +35,6 @@ public:
 
 private:
     RoomItemController* roomItemController = nullptr;
-    Vec3 tmpPos{0, 0, 0};
 };
 
 }  // namespace hangars

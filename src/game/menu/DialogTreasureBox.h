@@ -12,8 +12,10 @@ class TreasureBoxController;
 // Explains the treasure box. The menu scene owns it.
 class DialogTreasureBox : public MenuPopup {
 public:
+    void UpdateTimer() {}  // The box's controller keeps the timer running.
+
     TreasureBoxController* treasureBoxController = nullptr;
-    ui::Label* lblTimer = nullptr;  // The box's controller keeps it running.
+    ui::Label* lblTimer = nullptr;
 };
 
 }  // namespace hangars

@@ -25,7 +25,6 @@ namespace hangars {
 namespace {
 
 constexpr const char* kUnknown = "-";
-constexpr float kGateSeconds = 0.3F;  // For the gate to close before the scene changes.
 
 // On a tall screen the two groups of buttons move apart, by these times the square of its extra height.
 constexpr float kMainButtonsRise = 6;
@@ -125,7 +124,7 @@ void GUIMainMenu::ContinueGame() {
 }
 
 Routine GUIMainMenu::GoToGameSceneWithDelay() {
-    co_await Seconds(kGateSeconds);
+    co_await Seconds(GUIGate::kSecondsToClose);
     gameUtil->GoToGameBoardScene();
     gameUtil->TrackEvent("Local_Game_Continue");
 }

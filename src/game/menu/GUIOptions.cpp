@@ -23,7 +23,6 @@ constexpr int kTakeOffOnSix = 1;
 constexpr int kTakeOffOnFiveOrSix = 2;
 constexpr int kTakeOffOnEven = 3;
 constexpr std::size_t kFewestSeats = 2;
-constexpr float kGateSeconds = 0.3F;  // For the gate to close before the scene changes.
 
 }  // namespace
 
@@ -201,7 +200,7 @@ void GUIOptions::SetDangerZone() {
 }
 
 Routine GUIOptions::GoToGameSceneWithDelay() {
-    co_await Seconds(kGateSeconds);
+    co_await Seconds(GUIGate::kSecondsToClose);
     gameUtil->GoToGameBoardScene();
 }
 

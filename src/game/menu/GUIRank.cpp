@@ -6,7 +6,6 @@
 #include "game/menu/GUIMainMenu.h"
 #include "game/menu/RankItemController.h"
 #include "game/menu/TabLook.h"
-#include "game/screens/DialogLoading.h"
 #include "game/services/APIUtil.h"
 #include "game/services/GameUtil.h"
 #include "platform/Platform.h"
@@ -54,7 +53,7 @@ void GUIRank::Update() {
 }
 
 // The requests end with the page, which an invitation can take away at any moment.
-void GUIRank::OnDisable() { HideSpinner(); }
+void GUIRank::OnDisable() { spinner_.End(); }
 
 void GUIRank::BtnOkClicked() { PressToSwitchPage(*guiMainMenu, /*isMoveToLeftSide=*/false); }
 
@@ -103,15 +102,14 @@ void GUIRank::refreshRankList() {
 }
 
 Routine GUIRank::GetRankInfo() {
-    hasSpinner_ = true;
-    dialogLoading->ShowDialog(/*_immediately=*/true);
+    spinner_.Begin(*dialogLoading);
 
     if (curGUIRankPage == GUIRankPage::Coin) {
         const std::int64_t coins = gameUtil->GetCoinsFromSave();
         const platform::WebRequest request =
             Ask("get_my_rank_coin.php", "i", userId, "c", std::to_string(coins));
         co_await UntilDone(request);
-        HideSpinner();
+        spinner_.End();
         if (const std::optional<Json> reply = JsonOf(request.Reply())) ShowMyRank(*reply, coins);
     } else {
         co_await NextFrame();
@@ -137,7 +135,7 @@ Routine GUIRank::GetRankingList() {
     const platform::WebRequest request =
         Ask("get_rank_list.php", "s", "0", "t", GetRankTypeByPage(curGUIRankPage));
     co_await UntilDone(request);
-    HideSpinner();
+    spinner_.End();
 
     const std::optional<Json> list = JsonOf(request.Reply());
     if (!list) {
@@ -170,10 +168,6 @@ void GUIRank::CreateList() {
 void GUIRank::ExplainEmptyList(const char* key) {
     lblEmpty->SetKey(key);
     lblEmpty->gameObject->SetActive(itemObjects.empty() || !itemObjects.front()->ActiveSelf());
-}
-
-void GUIRank::HideSpinner() {
-    if (std::exchange(hasSpinner_, false) && dialogLoading) dialogLoading->HideDialog(/*immediately=*/true);
 }
 
 }  // namespace hangars

@@ -7,6 +7,7 @@
 
 #include "engine/Scene.h"
 #include "game/screens/GUIBase.h"
+#include "game/screens/SpinnerLoan.h"
 
 namespace hangars {
 
@@ -19,7 +20,6 @@ class Label;
 class ScrollView;
 class Sprite;
 }  // namespace ui
-class DialogLoading;
 class GUIMainMenu;
 class Player;
 
@@ -42,7 +42,7 @@ public:
     static const char* GetRankTypeByPage(GUIRankPage page);
 
     GUIMainMenu* guiMainMenu = nullptr;
-    Ref<DialogLoading> dialogLoading;
+    DialogLoading* dialogLoading = nullptr;
     ui::Label* lblMyRank = nullptr;
     ui::Label* lblUpdateFrequency = nullptr;
     ui::Label* lblEmpty = nullptr;  // Says why a list has no rows.
@@ -70,12 +70,11 @@ private:
     void ShowMyRank(const platform::Json& reply, std::int64_t coins);
     void CreateList();
     void ExplainEmptyList(const char* key);
-    void HideSpinner();
 
     std::vector<std::shared_ptr<Player>> players;
     std::vector<GameObject*> itemObjects;
     std::string userId;
-    bool hasSpinner_ = false;
+    SpinnerLoan spinner_;
 };
 
 }  // namespace hangars

@@ -46,7 +46,7 @@ void GUISettings::Update() {
 }
 
 // A request ends with the page, which an invitation can take away at any moment.
-void GUISettings::OnDisable() { HideSpinner(); }
+void GUISettings::OnDisable() { spinner_.End(); }
 
 void GUISettings::BtnOkClicked() {
     PlayClick();

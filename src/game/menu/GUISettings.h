@@ -6,6 +6,7 @@
 #include "engine/Scene.h"
 #include "game/menu/MakerLinks.h"
 #include "game/screens/GUIBase.h"
+#include "game/screens/SpinnerLoan.h"
 
 namespace hangars {
 
@@ -16,7 +17,6 @@ class Table;
 class TextInput;
 class Toggle;
 }  // namespace ui
-class DialogLoading;
 class DialogMessage2;
 class GUIMainMenu;
 class MainController;
@@ -64,7 +64,7 @@ public:
     MainController* mainController = nullptr;
     GUIMainMenu* guiMainMenu = nullptr;
     DialogMessage2* dialogMessage = nullptr;
-    Ref<DialogLoading> dialogLoading;
+    DialogLoading* dialogLoading = nullptr;
 
     ui::Sprite* imgTabProfile = nullptr;
     ui::Label* lblTabProfile = nullptr;
@@ -112,7 +112,6 @@ private:
     const char* NicknameFault() const;
     Routine UpdatePersonalInfoToServer();
     void CommitNickname();
-    void HideSpinner();
 
     void RefreshOptions();
     void SetMuted(bool isMute, const char* sprite);
@@ -121,7 +120,7 @@ private:
     std::string targetNickname;
     std::string userId;
     bool isCreate = false;  // The rows of the rules have been made.
-    bool hasSpinner_ = false;
+    SpinnerLoan spinner_;
 };
 
 }  // namespace hangars

@@ -4,7 +4,6 @@
 #include "game/menu/GUIMainMenu.h"
 #include "game/menu/GUISettings.h"
 #include "game/online/MainMenuSFSController.h"
-#include "game/screens/DialogLoading.h"
 #include "game/screens/DialogMessage2.h"
 #include "game/services/APIUtil.h"
 #include "game/services/GameUtil.h"
@@ -89,11 +88,10 @@ void GUISettings::UpdatePersonalInfo() {
 }
 
 Routine GUISettings::UpdatePersonalInfoToServer() {
-    hasSpinner_ = true;
-    dialogLoading->ShowDialog(/*_immediately=*/true);
+    spinner_.Begin(*dialogLoading);
     const platform::WebRequest request = RequestChange(userId, targetNickname);
     co_await UntilDone(request);
-    HideSpinner();
+    spinner_.End();
 
     const Outcome outcome = OutcomeOf(request.Reply());
     if (outcome == Outcome::Changed) {
@@ -111,10 +109,6 @@ void GUISettings::CommitNickname() {
     guiMainMenu->LoadMyInfoLocally();
     dialogMessage->Show(Untitled("update_succeed"));
     ReturnToMainMenu();
-}
-
-void GUISettings::HideSpinner() {
-    if (std::exchange(hasSpinner_, false) && dialogLoading) dialogLoading->HideDialog(/*immediately=*/true);
 }
 
 void GUISettings::BtnFBLogoutClicked() {

@@ -37,6 +37,7 @@ public:
     void ChangeTab(ShopPage page);
     void OnPageUpdate();
     void UpdatePrices();
+    void InitFreeCoin() {}  // The scene lays the offers out.
     void RefreshCoins(bool updateMainMenu);
     void AddFreeCoinsToServerResult(const std::string& freeCoinType, int coins, bool isSuccess);
 

@@ -6,15 +6,32 @@
 
 namespace hangars {
 
-// Base of the room list's pop-ups, which grow out of a point and shrink back into it, each over a background
-// of its own. Their buttons answer only while they stand at full size.
+// Base of the menu's pop-ups that grow out of a point and shrink back into it. They stand outside the
+// one-dialog-at-a-time rule, each over a background of its own, so a message can open above them. Their
+// buttons answer only while they stand at full size.
 class GrowingDialog : public DialogBase {
+public:
+    void Start() override { hasStarted = true; }
+
+    void BtnCloseClicked();
+    void HideDialog();
+    // Gone at once.
+    virtual void Dismiss();
+
 protected:
+    static constexpr Vec3 kMiddle{0, 0, 0};
+
+    // It takes as long to shrink again.
     void GrowFrom(Vec3 worldPoint, float seconds);
-    void ShrinkTo(Vec3 worldPoint, float seconds, std::function<void()> whenGone);
     // Takes one press, and acts on it after the button delay.
     void AnswerWith(std::function<void()> action);
-    void SwitchOff();
+
+private:
+    void setDialogActive();
+    Routine bgDisableDelay();
+
+    Vec3 tmpPos = kMiddle;  // Where it grew from.
+    float seconds_ = 0;
 };
 
 }  // namespace hangars

@@ -1,9 +1,6 @@
 #include "game/menu/MenuPopup.h"
 
-#include <utility>
-
 #include "engine/GameObject.h"
-#include "engine/Tween.h"
 #include "game/menu/GUIMainMenu.h"
 #include "game/menu/GUIShop.h"
 #include "game/services/GameUtil.h"
@@ -17,48 +14,20 @@ constexpr float kGrowSeconds = 0.3F;
 
 void MenuPopup::OnEnable() { guiMainMenu->Cover->SetActive(true); }
 
-void MenuPopup::Start() { hasStarted = true; }
-
-void MenuPopup::ShowDialogPanel() {
-    isActive = false;
-    gameObject->SetActive(true);
-    imgBackground->SetActive(true);
-
-    gameObject->SetPosition({0, 0, 0});
-    gameObject->localScale = {0, 0, 1};
-    tween::Scale(*gameObject, {1, 1, 1}, kGrowSeconds).SetEase(Ease::OutQuad).Replacing();
-    tween::MoveLocal(*gameObject, {0, 0, 0}, kGrowSeconds)
-        .SetEase(Ease::OutQuad)
-        .Replacing()
-        .OnComplete([this] { setDialogActive(); });
+// An invitation or a rejoin can take the main menu away from under it.
+void MenuPopup::Update() {
+    if (!guiMainMenu->gameObject->ActiveSelf()) Dismiss();
 }
 
-void MenuPopup::setDialogActive() { isActive = gameObject->ActiveSelf(); }
-
-void MenuPopup::BtnCloseClicked() {
-    if (std::exchange(isActive, false)) AfterButtonDelay(*this, [this] { HideDialog(); });
-}
+void MenuPopup::ShowDialogPanel() { GrowFrom(kMiddle, kGrowSeconds); }
 
 void MenuPopup::BtnOKClicked() {
-    if (std::exchange(isActive, false)) AfterButtonDelay(*this, [this] { Dismiss(); });
-}
-
-void MenuPopup::HideDialog() {
-    tween::Move(*gameObject, {0, 0, 0}, kGrowSeconds).SetEase(Ease::OutQuad);
-    tween::Scale(*gameObject, {0, 0, 0}, kGrowSeconds).SetEase(Ease::OutQuad);
-    StartRoutine(bgDisableDelay(), "bgDisableDelay");
-}
-
-Routine MenuPopup::bgDisableDelay() {
-    co_await Seconds(kGrowSeconds);
-    Dismiss();
+    AnswerWith([this] { Dismiss(); });
 }
 
 void MenuPopup::Dismiss() {
-    isActive = false;
     guiMainMenu->Cover->SetActive(false);
-    imgBackground->SetActive(false);
-    gameObject->SetActive(false);
+    GrowingDialog::Dismiss();
 }
 
 void MenuPopup::LeaveForShop(GUIShop& shop) {

@@ -17,6 +17,9 @@ class GUIMainMenu;
 // running dots and, on request, a back button. Its object starts switched off.
 class GUIGate : public Component {
 public:
+    // What a change of scene waits after ShowGate, so that nothing of it is seen.
+    static constexpr float kSecondsToClose = 0.3F;
+
     void OnEnable() override;
     void Update() override;
 

@@ -8,6 +8,7 @@
 #include "game/menu/DialogTreasureBox.h"
 #include "game/menu/NGUIUpdateCoinTextEffect.h"
 #include "rules/Rewards.h"
+#include "scenes/common/Motion.h"
 #include "scenes/menu/CoinParts.h"
 #include "scenes/menu/SideScreens.h"
 
@@ -27,15 +28,7 @@ NGUIUpdateCoinTextEffect& BuildBalance(GameObject& parent, Vec2 at, theme::Actio
              .gameObject;
     theme::Sprite(plus, "Icon", {.sprite = "icons/plus", .size = {32, 32}});
 
-    auto& pulse = label.gameObject->Add<ui::TweenScale>();
-    pulse.SetEnabled(false);
-    pulse.from = {1, 1, 1};
-    pulse.to = {1.2F, 1.2F, 1};
-    pulse.duration = 0.12F;
-    pulse.loopType = LoopType::Yoyo;
-    auto& counter = label.gameObject->Add<NGUIUpdateCoinTextEffect>();
-    counter.txtCoin = &label;
-    return counter;
+    return AddCounter<NGUIUpdateCoinTextEffect>(label);
 }
 
 DailyRewardItem& BuildDay(GameObject& calendar, int day) {

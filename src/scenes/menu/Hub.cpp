@@ -4,6 +4,7 @@
 #include "game/online/MainMenuSFSController.h"
 #include "game/online/TreasureBoxController.h"
 #include "game/services/GameUtil.h"
+#include "scenes/common/Motion.h"
 #include "scenes/menu/MenuScene.h"
 
 namespace hangars::scenes {
@@ -24,17 +25,6 @@ float Stretched(float designY, float share) {
 float Grown(float share) {
     constexpr float kTallPhoneExtra = 400;
     return 1 + share * std::min(Stretched(0, 1) / kTallPhoneExtra, 1.F);
-}
-
-template <class Motion>
-Motion& Sway(GameObject& object, Vec3 from, Vec3 to, float seconds) {
-    auto& motion = object.Add<Motion>();
-    motion.from = from;
-    motion.to = to;
-    motion.duration = seconds;
-    motion.ease = Ease::InOutSine;
-    motion.loopType = LoopType::Yoyo;
-    return motion;
 }
 
 void BuildProfileBar(GUIMainMenu& page) {

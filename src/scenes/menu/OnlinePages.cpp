@@ -6,6 +6,7 @@
 #include "game/menu/GUIRooms.h"
 #include "game/online/MainMenuSFSController.h"
 #include "game/screens/GUIGate.h"
+#include "scenes/common/Motion.h"
 
 namespace hangars::scenes {
 namespace {
@@ -22,12 +23,8 @@ GUIJoinRoom& BuildJoinPage(MenuScene& menu) {
 GameObject& WaitingPanel(GameObject& parent, std::string name, const std::string& text) {
     GameObject& panel = theme::Panel(parent, std::move(name), {.size = {440, 280}});
     theme::Label(panel, "LblStatus", {.text = text, .at = {0, -84}, .fontSize = 28, .width = 400});
-    auto& bob = theme::Sprite(panel, "Plane", {.sprite = "plane_blue"}).gameObject->Add<ui::TweenPosition>();
-    bob.from = {0, 26, 0};
-    bob.to = {0, 50, 0};
-    bob.duration = 0.6F;
-    bob.ease = Ease::InOutSine;
-    bob.loopType = LoopType::Yoyo;
+    GameObject& plane = *theme::Sprite(panel, "Plane", {.sprite = "plane_blue"}).gameObject;
+    Sway<ui::TweenPosition>(plane, {0, 26, 0}, {0, 50, 0}, 0.6F);
     return panel;
 }
 

@@ -8,6 +8,7 @@
 #include "game/wheel/UISpinningWheel.h"
 #include "game/wheel/UpdateCoinTextEffect.h"
 #include "rules/Rewards.h"
+#include "scenes/common/Motion.h"
 #include "scenes/theme/Theme.h"
 #include "ui/Localization.h"
 
@@ -66,12 +67,7 @@ void FillSpareHeight(GameObject& stage) {
     for (const auto& [at, colour, swaySeconds] : kBalloons) {
         GameObject& balloon = *theme::Sprite(stage, "Balloon", {"wheel/balloon", at, {}, colour}).gameObject;
         theme::Sprite(balloon, "Gloss", {.sprite = "wheel/balloon_gloss"});
-        auto& sway = balloon.Add<ui::TweenPosition>();
-        sway.from = {at, 0};
-        sway.to = {at + Vec2(0, 14), 0};
-        sway.duration = swaySeconds;
-        sway.ease = Ease::InOutSine;
-        sway.loopType = LoopType::Yoyo;
+        Sway<ui::TweenPosition>(balloon, {at, 0}, {at + Vec2(0, 14), 0}, swaySeconds);
     }
 
     const float parkingHeight = 76 - theme::ScreenSize().y / 2 - WheelHubHeight();
@@ -119,19 +115,6 @@ ui::Label& BuildSign(GameObject& stage) {
                  {.at = {0, -28}, .fontSize = theme::kSmallText, .colour = theme::kSoftInk, .width = 520})
         .gameObject->Add<SpinsPerDay>();
     return theme::Label(sign, "LblStatus", {.at = {0, 16}, .fontSize = theme::kHeadingText, .width = 520});
-}
-
-UpdateCoinTextEffect& AddCounter(ui::Label& label) {
-    auto& pulse = label.gameObject->Add<ui::TweenScale>();
-    pulse.SetEnabled(false);
-    pulse.from = {1, 1, 1};
-    pulse.to = {1.2F, 1.2F, 1};
-    pulse.duration = 0.15F;
-    pulse.loopType = LoopType::Yoyo;
-
-    auto& counter = label.gameObject->Add<UpdateCoinTextEffect>();
-    counter.txtCoin = &label;
-    return counter;
 }
 
 GameObject& BuildSlice(GameObject& parent) {
@@ -187,7 +170,7 @@ GameObject& BuildFairground(GameObject& parent) {
     const theme::PageParts page = theme::Page(root, "Page", {.title = "wheel_title", .hasCoinBadge = true});
     page.back.onClick = [&screen] { screen.OnClickBack(); };
     screen.lblCoin = page.coins;
-    screen.coinEffect = &AddCounter(*page.coins);
+    screen.coinEffect = &AddCounter<UpdateCoinTextEffect>(*page.coins);
     return root;
 }
 

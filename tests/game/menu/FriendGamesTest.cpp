@@ -91,6 +91,22 @@ TEST_F(FriendGames, AnAcceptedInvitationStartsAMatchAlsoAfterAReconnect) {
     ExpectOneMatch({&game, &guest});
     EXPECT_EQ(StateOf(game).sfsRoom->groupId, "FD");
     EXPECT_GT(secureDraws, 0);
+    EXPECT_THAT(game.device.EventLines(), testing::Contains("Friend_Start_Game"));
+}
+
+TEST_F(FriendGames, AnAcceptedInvitationTakesTheMainMenusPopupAway) {
+    Driver& guest = AnotherPlayer();
+    const std::string guestId = StateOf(guest).myId;
+    guest.Tap("BtnFreeCoin");
+    guest.Tap("BtnDailyRewards");
+    OpenMode(game, "Btn2X");
+    Invite(guestId);
+    guest.WaitFor("DialogMessage");
+    game.Link().Cut();
+    guest.Tap("DialogMessage/Button1");
+
+    EXPECT_EQ(Pages(guest), "GUIJoinRoom");
+    EXPECT_TRUE(guest.CanTap("GUIJoinRoom/BtnBack"));
 }
 
 TEST_F(FriendGames, ARefusalEndsTheWait) {

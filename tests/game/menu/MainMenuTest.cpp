@@ -124,6 +124,20 @@ TEST_F(MainMenu, BackingOutOfARejoinMakesTheNextMatchAFreshOne) {
     ExpectOneMatch({&game, &other});
 }
 
+TEST_F(MainMenu, ARejoinThatTheRoomRefusesEndsInAMessage) {
+    Driver& other = AnotherPlayer();
+    SeekMatch(other);
+    WaitForRoom(other);
+    const std::string roomName = StateOf(other).sfsRoom->name;
+    game.Use();
+    RememberMatch(5);
+    PrefsUtil::SaveValue("lrn", roomName);
+    ReturnToMenu(GamePage::MainMenu);
+
+    EXPECT_EQ(CloseMessage(), Localize("game_ended"));
+    EXPECT_EQ(Pages(game), "GUIMainMenu");
+}
+
 TEST_F(MainMenu, PendingNewsOpensOnlyWhileTheMenuItselfStays) {
     APIUtil& api = APIUtil::GetInstance();
     for (const GamePage target : {GamePage::Rooms, GamePage::MainMenu}) {

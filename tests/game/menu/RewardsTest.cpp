@@ -1,3 +1,4 @@
+#include "game/menu/DialogDailyRewards.h"
 #include "game/menu/DialogFreeCoin.h"
 #include "game/menu/SignedIn.h"
 
@@ -74,6 +75,21 @@ TEST_F(DailyRewards, AClaimThatCannotBeSentIsNotCounted) {
         EXPECT_EQ(CloseMessage(), Localize("no_connection"));
     }
     EXPECT_FALSE(game.IsShown("AlreadyClaimed"));
+}
+
+TEST_F(DailyRewards, TheRunStartsAfreshAfterAMissedDayOrTheSeventh) {
+    struct Case {
+        int claimed, daysLater, left;
+    };
+    Open();
+    GameUtil& state = GameUtil::GetInstance();
+    state.DailyRewardCheckedTime = DialogDailyRewards::getServerResetTime();
+    const WallTime midnight = DialogDailyRewards::SetTimeToZero(state.DailyRewardCheckedTime);
+    for (const Case each : {Case{3, 1, 3}, {3, 2, 0}, {7, 0, 7}, {7, 1, 0}}) {
+        state.CheckedDays = each.claimed;
+        game.The<DialogDailyRewards>().RunTimeCheckReset(midnight + each.daysLater * 24 * kHour);
+        EXPECT_EQ(state.CheckedDays, each.left) << each.claimed << " days, " << each.daysLater << " later";
+    }
 }
 
 using CoinPopups = SignedIn;

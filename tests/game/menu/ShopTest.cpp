@@ -5,7 +5,9 @@
 namespace hangars {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::IsSupersetOf;
 using ui::Localize;
 
 constexpr const char* kReceived = "You have received 1000 coins!";
@@ -20,6 +22,8 @@ TEST_F(ShopByTaps, APackIsCreditedOnceAndEndsTheAdverts) {
     EXPECT_EQ(CloseNativeMessage(), Localize("purchase_success"));
     EXPECT_EQ(game.TextOf("GUIShop/LblCoin"), "45,000");
     EXPECT_FALSE(AdsUtil::GetInstance().displayAds);
+    EXPECT_THAT(game.device.EventLines(),
+                IsSupersetOf({"Shop_Clicked page=Main Menu", "Shop", "Buy_Coins_Clicked coins=40000"}));
     ExpectBalance(45'000);
     game.Wait(2);
     EXPECT_EQ(SavedCoins(), 45'000);
@@ -86,6 +90,7 @@ TEST_P(FreeCoins, TheDailyAwardComesOnceADay) {
     Tap("BtnDailyAward");
     EXPECT_EQ(game.TextOf("BtnDailyAward"), "Collected");
     EXPECT_EQ(ShownCoins(), "6000");
+    EXPECT_THAT(game.device.EventLines(), Contains("Free_Coins daw=1000"));
     ExpectBalance(6000);
 
     server.Step(20 * kHour);
