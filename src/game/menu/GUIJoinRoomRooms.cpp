@@ -25,6 +25,14 @@ std::string NewPassword(const std::string& prefix) {
     return prefix + std::to_string(Random::Get().SecureRange(1, kPasswordLimit));
 }
 
+net::Object FriendInvitationParams(int roomId, const std::string& password) {
+    const GameUtil& gameUtil = GameUtil::GetInstance();
+    net::Object params;
+    params.PutInt("ri", roomId).PutString("pw", password);
+    if (gameUtil.me) params.PutString("nn", gameUtil.myNickName);
+    return params;
+}
+
 }  // namespace
 
 void GUIJoinRoom::JoinRoom() {
@@ -159,10 +167,7 @@ void GUIJoinRoom::SendToServer(std::string_view command, net::Object params) {
 
 void GUIJoinRoom::SendFriendInvitation(const net::Room& room) {
     if (!Friend || !IsLoggedIn()) return;
-    net::Object params;
-    params.PutInt("ri", room.id).PutString("pw", roomPassword);
-    if (gameUtil->me) params.PutString("nn", gameUtil->myNickName);
-    smartFox->InviteUsers({*Friend}, kInvitationSeconds, std::move(params));
+    smartFox->InviteUsers({*Friend}, kInvitationSeconds, FriendInvitationParams(room.id, roomPassword));
 }
 
 // The opponent hears it only on their own matchmaking page, where they may not have arrived yet.
