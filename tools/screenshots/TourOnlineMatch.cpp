@@ -79,7 +79,8 @@ void TourTwoPlayers(const Studio& studio) {
     red.Wait(2);
     studio.Shoot(red, "online_waiting");
     red.Link().Cut();
-    red.Wait(1);
+    red.WaitFor("DialogMessage");
+    red.Wait(0.3);
     studio.Shoot(red, "online_connection_lost");
 }
 

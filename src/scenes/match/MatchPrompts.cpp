@@ -84,9 +84,9 @@ LoadingCircle& BuildLoadingCircle(MatchScene& match) {
     root.depth = kSpinnerDepth;
     root.SetActive(false);
     auto& circle = root.Add<LoadingCircle>();
-    circle.imgBG = &theme::Panel(root, "ImgBG", {.size = {128, 128}});
+    circle.imgBG = &theme::Panel(root, "ImgBG", {.size = {92, 92}});
     circle.imgBG->SetActive(false);
-    circle.imgLoading = &theme::Sprite(root, "ImgLoading", {.sprite = "loading_0", .size = {96, 96}});
+    circle.imgLoading = &theme::Sprite(root, "ImgLoading", {.sprite = "loading_0", .size = {72, 72}});
     circle.goLoading = circle.imgLoading->gameObject;
     return circle;
 }
