@@ -101,12 +101,13 @@ public:
 
     // Runs one frame of this engine alone.
     void StepAlone(double seconds);
+    // Throws a DriverError that ends with the last lines of the log.
+    [[noreturn]] void Fail(const std::string& what);
 
 protected:
     void StartEngine(const Setup& setup);
     void StopEngine();
     bool HasEngine() const { return engine_ != nullptr; }
-    [[noreturn]] void Fail(const std::string& what);
 
 private:
     void Record(LogLevel level, std::string_view line);

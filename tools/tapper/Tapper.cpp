@@ -75,7 +75,7 @@ void Tapper::GoHome() {
     }
     std::string names;
     for (const GameObject* target : Targets()) names += " " + target->name;
-    throw DriverError(
+    game_.Fail(
         fmt::format("no way back to the main menu from:\n{}with the controls{}", game_.AllText(), names));
 }
 
