@@ -46,7 +46,7 @@ void GUIJoinRoom::Awake() {
 
 void GUIJoinRoom::OnEnable() {
     GUIBase::OnEnable();
-    // After a reconnect this page comes on without a slide that would take the room list away.
+    // This page can come on without a slide that would take the room list away.
     if (!guiRooms->isSwitchingPage) guiRooms->SetInactive();
     StartJoinRoomProcess();
 }

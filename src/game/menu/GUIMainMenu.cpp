@@ -120,7 +120,7 @@ void GUIMainMenu::ContinueGame() {
     gameUtil->isOnline = false;
     gameUtil->gameType = GameType::LocalRestore;
     guiGate->ShowGate(/*isImmediately=*/false);
-    StartRoutine(GoToGameSceneWithDelay());
+    guiGate->StartRoutine(GoToGameSceneWithDelay());  // This page may be on its way out.
 }
 
 Routine GUIMainMenu::GoToGameSceneWithDelay() {

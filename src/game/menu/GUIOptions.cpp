@@ -175,7 +175,7 @@ void GUIOptions::BtnStartClicked() {
 
     guiGate->ShowGate(/*isImmediately=*/false);
     guiGate->SetMessage(ui::Localize("loading"));
-    StartRoutine(GoToGameSceneWithDelay());
+    guiGate->StartRoutine(GoToGameSceneWithDelay());  // This page may be on its way out.
     gameUtil->TrackEvent("New_Local_Game", "Player_Cnt", static_cast<int>(players.size()));
 }
 

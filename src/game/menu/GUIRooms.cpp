@@ -78,6 +78,7 @@ void GUIRooms::FillRows() {
 }
 
 void GUIRooms::PlayOnline() {
+    if (isSwitchingPage) return;
     const RoomGroup* group = gameUtil->currentRoomGroup.get();
     if (gameUtil->GetCoinsFromSave() < (group ? group->coinsRequired : 0)) {
         return dialogMessage->Show({.message = "coins_not_enough"});

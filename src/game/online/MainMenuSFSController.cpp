@@ -127,6 +127,7 @@ void MainMenuSFSController::PlayOnlineOnReconnected() {
     } else if (IsJoinRoomActive()) {
         guiJoinRoom->StartJoinRoomProcess();
     } else {
+        gameUtil->currentGamePage->SetInactive();
         guiJoinRoom->gameObject->SetActive(true);
     }
 }

@@ -105,6 +105,13 @@ TEST_F(LocalSetupPage, EveryChoiceReachesTheMatchAndIsOfferedAgainForTheNextGame
     EXPECT_TRUE(IsOn("Stacking/Off")) << "stacking is kept for each board, and the page opens on the first";
 }
 
+TEST_F(LocalSetupPage, LeavingThePageWhileTheGateClosesStillStartsTheGame) {
+    Open();
+    game.Tap("GUIOptions/BtnStart");
+    game.Find("GUIOptions").SetActive(false);
+    game.WaitForScene(GameUtil::SCENE_GAME, 1);
+}
+
 TEST_F(LocalSetupPage, AnUnfinishedGameIsContinuedFromTheMainMenu) {
     game.StartLocal({.red = Seat::Human, .blue = Seat::Human});
     game.RollAndMove(2, /*plane=*/1);
