@@ -16,7 +16,7 @@
 namespace hangars::net {
 
 // Frames and heartbeats over one TLS socket, for either end. Its pending operations keep it alive, and it is
-// used only on the thread that runs its context. Only the TLS sources of this folder include this header.
+// used only on the thread that runs its context. It brings in Asio, so no header includes this one.
 class TlsConnection : public std::enable_shared_from_this<TlsConnection> {
 public:
     using Socket = asio::basic_stream_socket<asio::ip::tcp, asio::io_context::executor_type>;

@@ -59,13 +59,24 @@ void Sprite::Draw(const DrawContext& context) {
     }
 }
 
-// Art without a border is the middle slice alone.
-void Sprite::DrawSliced(const DrawContext& context, const Picture& picture) const {
-    const Rect box = Bounds();
+void Sprite::Preload(std::string_view name) const {
+    const Picture* picture = Pictures::Get().Find(name);
+    if (picture && ScaleOf(*picture) > 0) Pictures::Get().Preload(name, ScaleOf(*picture));
+}
+
+// Design units to one of the picture's, or of its corners'.
+float Sprite::ScaleOf(const Picture& picture) const {
+    const Rect box = Placed(size == Vec2(0, 0) ? picture.size : size);
     float scale = picture.border == Vec2(0, 0) ? StretchedScale(box, picture) : cornerScale;
     if (picture.border.x > 0) scale = std::min(scale, box.width / 2 / picture.border.x);
     if (picture.border.y > 0) scale = std::min(scale, box.height / 2 / picture.border.y);
+    return scale;
+}
 
+// Art without a border is the middle slice alone.
+void Sprite::DrawSliced(const DrawContext& context, const Picture& picture) const {
+    const Rect box = Bounds();
+    const float scale = ScaleOf(picture);
     auto columns = Stops(box.x, box.width, picture.border.x * scale, picture.border.x / picture.size.x);
     auto rows = Stops(box.y, box.height, picture.border.y * scale, picture.border.y / picture.size.y);
     if (fillAmount < 1) KeepFilled(fill == Fill::Horizontal ? columns : rows, fillAmount, invertsFill);

@@ -34,8 +34,12 @@ public:
 
     Rect Bounds() const override;
     void Draw(const DrawContext& context) override;
+    // A sprite's art is rasterised when it is first shown, so that hidden pages cost nothing. This has a
+    // picture ready beforehand, at the size that it would have here.
+    void Preload(std::string_view name) const;
 
 private:
+    float ScaleOf(const Picture& picture) const;
     void DrawSliced(const DrawContext& context, const Picture& picture) const;
     void DrawSector(const DrawContext& context, const Picture& picture) const;
 };

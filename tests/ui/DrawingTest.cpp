@@ -28,7 +28,8 @@ struct Easel : EngineDriver {
 
     int RasterisedSoFar() {
         Screenshot();
-        return OwnDisplay().BeginFrame(Pictures::Get(), Fonts::Get()).RasterisedCount();
+        const Canvas& canvas = OwnDisplay().BeginFrame(Pictures::Get(), Fonts::Get());
+        return canvas.RasterisedCount() + canvas.GlyphCount();
     }
 
     GameObject* screen = nullptr;

@@ -91,6 +91,7 @@ float Canvas::PixelsPerUnit() const {
 const std::optional<Rect>& Canvas::Clip() const { return state_->clip; }
 int Canvas::DrawCalls() const { return state_->drawCalls; }
 int Canvas::RasterisedCount() const { return state_->textures.RasterisedCount(); }
+int Canvas::GlyphCount() const { return state_->textures.GlyphCount(); }
 
 void Canvas::SetClip(const std::optional<Rect>& clip) {
     if (clip == state_->clip) return;

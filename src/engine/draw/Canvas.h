@@ -60,9 +60,11 @@ public:
     };
     void DrawGlyph(char32_t character, Font font, float pixelSize, const GlyphPlace& place, Colour colour);
 
-    // Counters for tests and benchmarks: the first is of the last frame, the second of the canvas's life.
+    // Counters for tests and benchmarks: the last frame's draw calls, and how many pictures and how many
+    // characters the canvas has rasterised in its life.
     int DrawCalls() const;
     int RasterisedCount() const;
+    int GlyphCount() const;
 
 private:
     friend class Display;

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include <malloc.h>
+
 #include "engine/Screen.h"
 #include "engine/draw/Canvas.h"
 #include "engine/draw/SdlEvents.h"
@@ -19,6 +21,16 @@ constexpr int kLeastWindowSide = 160;
 constexpr SDL_Color kBarColour{0x17, 0x3A, 0x5E, 0xFF};
 
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
+
+// Left alone, the allocator learns to keep blocks as large as the largest that was freed: tens of megabytes
+// of pixels that no scene needs any more.
+void ReturnFreedPixelsToTheSystem() {
+#ifdef __GLIBC__
+    constexpr int kLargeBlockBytes = 512 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+    mallopt(M_TRIM_THRESHOLD, 2 * kLargeBlockBytes);
+#endif
+}
 
 // One count on SDL's video, which every display in the process shares.
 struct Video {
@@ -117,6 +129,7 @@ struct Display::State {
 };
 
 Display::Display(const DisplayOptions& options) : state_(std::make_unique<State>(options.isOffscreen)) {
+    ReturnFreedPixelsToTheSystem();
     const Vec2 size = OpeningSize(options);
     const Uint32 flags = options.isOffscreen ? 0 : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     // Without OpenGL, SDL still has its own, slower way to draw.

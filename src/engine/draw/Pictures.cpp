@@ -98,6 +98,11 @@ void Pictures::Preload(std::string_view name, float scale) {
 void Pictures::Release() {
     preloads_.clear();
     ++releaseCount_;
+    for (auto& [name, entry] : entries_) {
+        if (!entry.painter) continue;
+        entry.isLoaded = false;
+        std::string().swap(entry.picture.svg);
+    }
 }
 
 Pictures::Entry& Pictures::Reset(const std::string& name) {

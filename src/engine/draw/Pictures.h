@@ -57,7 +57,8 @@ public:
     // Has the picture rasterised before the next frame is drawn. Drawing it at that scale, or at down to
     // half of it, then costs no time in mid-play.
     void Preload(std::string_view name, float scale = 1);
-    // Forgets the preloads and has the canvas free every texture. Call it before building the next scene.
+    // Forgets the preloads and what the painters have made, and has the canvas free every texture. Call it
+    // before building the next scene, and Find a picture again before drawing it.
     void Release();
 
     // For the canvas.

@@ -86,7 +86,7 @@ const Textures::Glyph& Textures::ForCharacter(Fonts& fonts, char32_t character, 
 
     const GlyphImage glyph = fonts.Rasterise(character, font, pixelSize);
     if (glyph.image.IsEmpty()) return entry->second;
-    ++rasterisedCount_;
+    ++glyphCount_;
     // A clear rim keeps the edges smooth while the text is scaled or turned.
     Image image = glyph.image.Cropped(-1, -1, glyph.image.Width() + 2, glyph.image.Height() + 2);
     image.BleedEdges();

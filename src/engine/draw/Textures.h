@@ -37,6 +37,7 @@ public:
     const Glyph& ForCharacter(Fonts& fonts, char32_t character, Font font, float pixelSize);
 
     int RasterisedCount() const { return rasterisedCount_; }
+    int GlyphCount() const { return glyphCount_; }
 
 private:
     struct Raster {
@@ -61,6 +62,7 @@ private:
     int releaseCount_ = 0;
     std::size_t preloadsDone_ = 0;
     int rasterisedCount_ = 0;
+    int glyphCount_ = 0;
 };
 
 }  // namespace hangars

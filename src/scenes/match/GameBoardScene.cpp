@@ -83,6 +83,7 @@ void BuildGameBoardScene(Scene& scene) {
     BuildPauseDialog(match);
     BuildResultDialog(match);
     BuildPlayerWinDialog(match);
+    PreloadArt(match);
 }
 
 }  // namespace hangars::scenes

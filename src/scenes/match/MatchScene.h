@@ -60,5 +60,7 @@ void BuildSeatPanels(MatchScene& match);
 void BuildPlayerCards(MatchScene& match);
 // The chat button, the prompt about draws and resigning, and the signs of a troubled connection.
 void BuildMatchPrompts(MatchScene& match);
+// Has the match's art rasterised with its first frame, and not in the middle of a move.
+void PreloadArt(MatchScene& match);
 
 }  // namespace hangars::scenes
