@@ -15,20 +15,27 @@ Trials::Totals Trials::Run(std::string_view countFlag,
                            const std::function<Outcome(std::uint64_t)>& play) const {
     std::vector<std::promise<Outcome>> outcomes(count);
     std::atomic<std::size_t> next = 0;
-    const auto work = [&] {
-        for (std::size_t run = next++; run < count; run = next++) {
-            try {
-                outcomes[run].set_value(play(firstSeed + run));
-            } catch (const std::exception& error) {
-                outcomes[run].set_value({.failure = error.what()});
-            }
+    const auto playNext = [&] {
+        const std::size_t run = next++;
+        if (run >= count) return false;
+        try {
+            outcomes[run].set_value(play(firstSeed + run));
+        } catch (const std::exception& error) {
+            outcomes[run].set_value({.failure = error.what()});
         }
+        return true;
     };
+    // A single job stays on this thread, which is the only one that may draw.
     std::vector<std::jthread> workers;
-    for (unsigned job = 0; job < jobs; ++job) workers.emplace_back(work);
+    while (jobs > 1 && workers.size() < jobs) {
+        workers.emplace_back([&playNext] {
+            while (playNext()) continue;
+        });
+    }
 
     Totals totals;
     for (std::size_t run = 0; run < count; ++run) {
+        if (workers.empty()) playNext();
         const Outcome outcome = outcomes[run].get_future().get();
         totals.seconds += outcome.seconds;
         fmt::print("{}", outcome.trace);
