@@ -229,6 +229,11 @@ TEST(MatchEnd, ADrawTakesTheOpponentsYesToAnOpenOffer) {
     EXPECT_FALSE(table[0].Take("dy"));
 
     say(0, "ga.dr");
+    table.Pass(kMinute);
+    say(1, "ga.dy", true);
+    EXPECT_EQ(table[0].Take("dy"), Object().PutInt("si", 1).PutBool("rp", false)) << "the offer has lapsed";
+
+    say(0, "ga.dr");
     say(1, "ga.dy", true);
     EXPECT_EQ(table[0].Take("dy"), Object().PutInt("si", 1).PutBool("rp", true));
     for (int seat : {0, 1}) {
@@ -272,6 +277,19 @@ TEST(FourPlayers, AResignationTakesThePlanesOffAndRestartsTheTurn) {
     EXPECT_EQ(table.AccountOf(1).record, Record{.losses = 1});
 }
 
+TEST(FourPlayers, TwoOfThemCannotAgreeOnADrawForAll) {
+    Table table;
+    table.Start(4);
+
+    table[0].Send("ga.dr");
+    table.Pass();
+    table[1].Send("ga.dy", Object().PutBool("rp", true));
+    table.Pass();
+
+    EXPECT_FALSE(table[2].Take("dy"));
+    EXPECT_EQ(table.AccountOf(2).record, Record{});
+}
+
 TEST(MatchTalk, TheServerSaysWhoSpoke) {
     Table table;
     table.Start(2);
@@ -306,6 +324,10 @@ TEST(MatchTalk, ItemsAreThrownOnlyWhenOwnedAndBoughtOnlyAboveTheGroupsMinimum) {
     EXPECT_EQ(countRelays("bti", 5), 4);
     EXPECT_EQ(table.Winnings(0), -1000);
     EXPECT_EQ(countRelays("thi", 25), 20);
+
+    table.Report(0, "ga.rs", "s01");
+    EXPECT_EQ(countRelays("bti", 1), 1) << "the game has counted a purchase that the ending overtook";
+    EXPECT_EQ(table.Winnings(0), -1450);
 }
 
 }  // namespace

@@ -155,6 +155,7 @@ void DialogPause::ChooseDice(bool is3D) {
 void DialogPause::BtnDualControlClicked() {
     enableDualDice = !enableDualDice;
     gameController->SetTopControl(enableDualDice);
+    gameController->RefreshDice3DObject();
     chkDualDice->SetOn(enableDualDice);
     Save::SaveValue(Save::EnableDualDice, enableDualDice);
     gameUtil->TrackEvent("Dual_Dice_Clicked", "status", TrueOrFalse(enableDualDice));

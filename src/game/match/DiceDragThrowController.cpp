@@ -117,7 +117,7 @@ void DiceDragThrowController::GiveTheStageBack() {
 }
 
 void DiceDragThrowController::Report(int face) {
-    // Online the countdown may have rolled for the player meanwhile, and a turn has only one roll.
+    // A turn has only one roll, and RollDiceNow may have made it meanwhile.
     const bool counts = gameBoardController->canRollDice;
     if (counts && face == 0) {
         Reset();

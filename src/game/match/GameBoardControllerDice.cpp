@@ -29,7 +29,8 @@ int RandomFace() { return Random::Get().Range(1, GameBoardController::kDieFaces 
 }  // namespace
 
 void GameBoardController::TryToRollDice() {
-    if (!canRollDice || status != GameStatus::Playing) return;
+    // A thrown die leaves canRollDice set until it lands.
+    if (!canRollDice || isRollingDice || status != GameStatus::Playing) return;
     if (currentPlayer->isDisconnected) {
         currentPlayer->isDisconnected = false;
         gameBoardSFSController->HideAutoPlayMark(*currentPlayer);

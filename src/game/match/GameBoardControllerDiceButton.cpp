@@ -101,6 +101,7 @@ void GameBoardController::EnableDiceRoll() {
     ResetDiceToRoll();
     StartBtnDiceImgGrowRotate();
     canRollDice = true;
+    isRollingDice = false;
 }
 
 void GameBoardController::StartBtnDiceImgGrowRotate() {

@@ -70,7 +70,7 @@ private:
         bool isOverdue = false;
         bool hasConfirmed = false;
         bool hasBet = false;
-        bool mayAnswerDraw = false;
+        std::optional<Milliseconds> drawOfferedAt;  // By the opponent, until this seat answers.
         int idleRolls = 0;
         Timer awayTimer;
     };

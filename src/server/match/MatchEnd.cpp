@@ -99,8 +99,7 @@ void Match::Settle(std::optional<int> winner, const std::function<void()>& annou
     std::vector<Outcome> outcomes;
     for (const Seat& seat : seats_) {
         ids.push_back(seat.id);
-        const bool draws = !winner && !seat.isOut;
-        outcomes.push_back(draws ? Outcome::Draw : seat.index == winner ? Outcome::Win : Outcome::Loss);
+        outcomes.push_back(!winner ? Outcome::Draw : seat.index == winner ? Outcome::Win : Outcome::Loss);
     }
     const SettlementRule rule = [outcomes, base = stakes_.coinsBase,
                                  ratio = betRatio_](const auto& balances) {

@@ -10,6 +10,8 @@ using rules::ServerConstants;
 
 // In bytes. It is well above what the chat panel lets a player type.
 constexpr std::size_t kMaxTextSize = 1024;
+// The game asks for ten seconds. An offer must not be kept back until the board has turned.
+constexpr Milliseconds kDrawOfferLife = 30 * kSecond;
 
 // Who sent a message is known from its connection. What the message says about that is never read.
 net::Object From(int seat) { return net::Object().PutInt(ServerConstants::SENDER_INDEX, seat); }
@@ -38,15 +40,17 @@ void Match::HandleTalk(Seat& sender, std::string_view code, const net::Object& p
 }
 
 void Match::OnDrawRequest(const Seat& sender) {
-    if (!IsRunning()) return;
+    if (!IsRunning() || IsFourPlayer()) return;
     for (Seat& seat : seats_) {
-        if (seat.index != sender.index && seat.IsPresent()) seat.mayAnswerDraw = true;
+        if (seat.index != sender.index && seat.IsPresent()) seat.drawOfferedAt = context_.clock.Now();
     }
     Broadcast(ServerConstants::DRAW_REQUEST, From(sender.index));
 }
 
 void Match::OnDrawReply(Seat& sender, bool accepts) {
-    if (!IsRunning() || !std::exchange(sender.mayAnswerDraw, false)) return;
+    const std::optional<Milliseconds> offeredAt = std::exchange(sender.drawOfferedAt, std::nullopt);
+    if (!IsRunning() || !offeredAt) return;
+    if (context_.clock.Now() - *offeredAt > kDrawOfferLife) accepts = false;
     const auto announce = [this, seat = sender.index, accepts] {
         Broadcast(ServerConstants::DRAW_REPLY, From(seat).PutBool("rp", accepts));
     };
@@ -83,9 +87,11 @@ void Match::OnThrow(const Seat& sender, const net::Object& params) {
 
 void Match::OnPurchase(const Seat& sender, int item) {
     if (!rules::IsThrowItem(item)) return;
+    // The game takes the price off a second before it asks, and the stake may have been paid in that second.
+    const std::int64_t coinsToKeep = phase_ > Phase::Playing ? 0 : stakes_.coinsRequired;
     context_.jobs.Run(
         lifetime_,
-        [&accounts = context_.accounts, id = sender.id, item, coinsToKeep = stakes_.coinsRequired] {
+        [&accounts = context_.accounts, id = sender.id, item, coinsToKeep] {
             return accounts.BuyThrowItem(id, item, rules::kThrowItemsPerPurchase, rules::ThrowItemPrice(item),
                                          coinsToKeep);
         },

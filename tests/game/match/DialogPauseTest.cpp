@@ -2,6 +2,7 @@
 
 #include "engine/Clock.h"
 #include "game/match/DialogPause.h"
+#include "game/match/DiceDragThrowController.h"
 #include "game/match/GameBoardController.h"
 #include "game/services/GameUtil.h"
 #include "game/services/LocalSaveUtil.h"
@@ -93,6 +94,34 @@ TEST(DialogPause, TheDieCanBeChangedBackEvenAfterAShake) {
     game.Roll(2);
 
     EXPECT_TRUE(game.Match().canClickPlane);
+}
+
+TEST(DialogPause, ADieInTheAirCannotBeTradedForAnotherRoll) {
+    Driver game;
+    game.StartLocal(kTwoPeople, {.red = {3}});
+    ChooseDie(game, "BtnDice3D");
+    const GameObject& die = game.Find("ThrowDie");
+    game.TapAt(game.PlaceOf(die));
+    ChooseDie(game, "BtnDice2D");
+
+    game.Send({.type = InputEvent::Type::Acceleration, .acceleration = {0, 0, 2}});
+    game.Send({.type = InputEvent::Type::Acceleration, .acceleration = {0, 0, 1}});
+    EXPECT_FALSE(game.Match().isInAction) << "the 2D die is rolling as well";
+
+    game.WaitUntil([&game] { return game.Match().canClickPlane; });
+    EXPECT_EQ(game.Match().rolledNumber, die.Get<Die3D>()->ReadFace());
+}
+
+TEST(DialogPause, TheSecondThrownDieComesAndGoesWithItsSwitch) {
+    Driver game({.setup = kTallScreen});
+    game.StartLocal(kTwoPeople);
+    ChooseDie(game, "BtnDice3D");
+    const auto& topDie = *game.Find("ThrowDieTop").Get<DiceDragThrowController>();
+
+    for (const bool isOn : {false, true}) {
+        ChooseDie(game, "ChkDualDice");
+        EXPECT_EQ(topDie.isActive, isOn);
+    }
 }
 
 TEST(DialogPause, ChangingTheDieAtAnyMomentNeverStallsTheGame) {

@@ -104,7 +104,6 @@ TEST_F(Dice3D, ATiltedThrowHangsTheDieUpAgain) {
     WaitForChoice();
 }
 
-// As happens online when the countdown runs out with the die in the player's hand.
 TEST_F(Dice3D, AThrowThatAnotherRollOvertookDoesNotCount) {
     Start(Dice3DType::Throw);
     const GameObject& die = game.Find("ThrowDie");
