@@ -17,8 +17,7 @@ std::int64_t Now() {
 }
 
 std::string Describe(const asio::error_code& error) {
-    const bool hasHungUp = error == asio::error::eof || error == asio::ssl::error::stream_truncated;
-    return hasHungUp ? "closed" : error.message();
+    return error == asio::error::eof ? "closed" : error.message();
 }
 
 }  // namespace
@@ -32,30 +31,29 @@ asio::ssl::context TlsConnection::MakeContext() {
 }
 
 TlsConnection::TlsConnection(Socket socket, asio::ssl::context& context, std::size_t maxPayloadSize)
-    : stream_(std::move(socket), context), timer_(stream_.get_executor()), decoder_(maxPayloadSize) {}
+    : socket_(std::move(socket)),
+      session_(*context.native_handle()),
+      timer_(socket_.get_executor()),
+      decoder_(maxPayloadSize) {}
 
 void TlsConnection::LimitOpening(std::int64_t milliseconds) { WakeAt(Now() + milliseconds); }
 
-void TlsConnection::Handshake(asio::ssl::stream_base::handshake_type side) {
+void TlsConnection::Handshake(TlsSession::Side side) {
     asio::error_code ignored;
-    stream_.next_layer().set_option(asio::ip::tcp::no_delay(true), ignored);
-    stream_.async_handshake(side, [this, self = shared_from_this()](const asio::error_code& error) {
-        if (!IsOpening()) return;
-        if (error) return Fail(Describe(error));
-        state_ = State::Open;
-        heartbeat_ = Heartbeat(Now());
-        WakeAt(heartbeat_.NextCheck());
-        Read();
-        OnOpened();
-    });
+    socket_.set_option(asio::ip::tcp::no_delay(true), ignored);
+    session_.Begin(side);
+    Advance();
+    Read();
 }
 
 void TlsConnection::Send(std::string_view payload) {
     if (state_ != State::Open) return;
-    if (backlog_.size() > kMaxBacklog) return Fail("not reading");
-    AppendFrame(payload, backlog_);
+    if (session_.OutputSize() > kMaxBacklog) return Fail("not reading");
+    std::string frame;
+    AppendFrame(payload, frame);
+    session_.Encrypt(frame);
     heartbeat_.OnSent(Now());
-    if (writing_.empty()) Write();
+    Write();
 }
 
 void TlsConnection::Close() {
@@ -64,7 +62,7 @@ void TlsConnection::Close() {
     if (state_ != State::Open) return;
     state_ = State::Closing;
     WakeAt(Now() + kLinger);
-    if (writing_.empty()) Write();
+    Write();
 }
 
 void TlsConnection::Fail(std::string reason) {
@@ -72,20 +70,41 @@ void TlsConnection::Fail(std::string reason) {
     state_ = State::Closed;
     timer_.cancel();
     asio::error_code ignored;
-    stream_.next_layer().close(ignored);
-    asio::post(stream_.get_executor(), [this, self = shared_from_this(), reason = std::move(reason)] {
+    socket_.close(ignored);
+    asio::post(socket_.get_executor(), [this, self = shared_from_this(), reason = std::move(reason)] {
         if (!isMuted_) OnFailed(reason);
     });
 }
 
 void TlsConnection::Read() {
-    stream_.async_read_some(asio::buffer(readBuffer_), [this, self = shared_from_this()](
+    if (state_ == State::Closed) return;
+    socket_.async_read_some(asio::buffer(readBuffer_), [this, self = shared_from_this()](
                                                            const asio::error_code& error, std::size_t size) {
         if (error) return Fail(Describe(error));
-        if (state_ == State::Open) Receive({readBuffer_.data(), size});
-        // A closing socket is read to its end, or the peer could lose our last frames.
-        if (state_ != State::Closed) Read();
+        // A closing socket is only read to its end, or the peer could lose our last frames.
+        if (state_ == State::Opening || state_ == State::Open) {
+            session_.AddInput({readBuffer_.data(), size});
+            Advance();
+        }
+        Read();
     });
+}
+
+// Does all that the session's input allows.
+void TlsConnection::Advance() {
+    if (IsOpening() && session_.Handshake()) {
+        state_ = State::Open;
+        heartbeat_ = Heartbeat(Now());
+        WakeAt(heartbeat_.NextCheck());
+        OnOpened();
+    }
+    while (state_ == State::Open) {
+        const std::string_view bytes = session_.Decrypt(readBuffer_);
+        if (bytes.empty()) break;
+        Receive(bytes);
+    }
+    Write();
+    if (!session_.Failure().empty()) Fail(session_.Failure());
 }
 
 void TlsConnection::Receive(std::string_view bytes) {
@@ -100,17 +119,18 @@ void TlsConnection::Receive(std::string_view bytes) {
 }
 
 void TlsConnection::Write() {
-    if (backlog_.empty()) {
+    if (state_ == State::Closed || !writing_.empty()) return;
+    if (session_.OutputSize() == 0) {
         asio::error_code ignored;
-        if (state_ == State::Closing) stream_.next_layer().shutdown(Socket::shutdown_send, ignored);
+        if (state_ == State::Closing) socket_.shutdown(Socket::shutdown_send, ignored);
         return;
     }
-    writing_.swap(backlog_);
-    asio::async_write(stream_, asio::buffer(writing_),
+    session_.TakeOutput(writing_);
+    asio::async_write(socket_, asio::buffer(writing_),
                       [this, self = shared_from_this()](const asio::error_code& error, std::size_t /*size*/) {
                           if (error) return Fail(Describe(error));
                           writing_.clear();
-                          if (state_ != State::Closed) Write();
+                          Write();
                       });
 }
 

@@ -7,11 +7,11 @@
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/ssl/context.hpp>
-#include <asio/ssl/stream.hpp>
 #include <asio/steady_timer.hpp>
 
 #include "net/Frames.h"
 #include "net/Heartbeat.h"
+#include "net/TlsSession.h"
 
 namespace hangars::net {
 
@@ -36,7 +36,7 @@ protected:
 
     // The connection fails unless its handshake is through by then.
     void LimitOpening(std::int64_t milliseconds);
-    void Handshake(asio::ssl::stream_base::handshake_type side);
+    void Handshake(TlsSession::Side side);
     void Fail(std::string reason);
     bool IsOpening() const { return state_ == State::Opening; }
 
@@ -46,13 +46,15 @@ protected:
     virtual void OnFrame(std::string_view payload) = 0;
     virtual void OnFailed(std::string reason) = 0;
 
-    asio::ssl::stream<Socket> stream_;
+    Socket socket_;
+    TlsSession session_;
 
 private:
     enum class State { Opening, Open, Closing, Closed };
     static constexpr std::size_t kReadSize = 2048;
 
     void Read();
+    void Advance();
     void Receive(std::string_view bytes);
     void Write();
     void WakeAt(std::int64_t time);
@@ -64,7 +66,6 @@ private:
     Heartbeat heartbeat_;
     FrameDecoder decoder_;
     std::string writing_;
-    std::string backlog_;
     std::array<char, kReadSize> readBuffer_;
 };
 

@@ -37,7 +37,7 @@ public:
 
     void Start() {
         LimitOpening(Heartbeat::kDeadAfter);
-        Handshake(asio::ssl::stream_base::server);
+        Handshake(TlsSession::Side::Server);
     }
 
 private:

@@ -61,7 +61,7 @@ private:
     using Addresses = asio::ip::tcp::resolver::results_type;
 
     bool ExpectHost(const std::string& host) {
-        SSL* ssl = stream_.native_handle();
+        SSL* ssl = session_.Handle();
         if (X509_VERIFY_PARAM_set1_ip_asc(SSL_get0_param(ssl), host.c_str()) == 1) return true;
         return !host.empty() && SSL_set1_host(ssl, host.c_str()) == 1 &&
                SSL_ctrl(ssl, SSL_CTRL_SET_TLSEXT_HOSTNAME, TLSEXT_NAMETYPE_host_name,
@@ -70,10 +70,10 @@ private:
 
     void ConnectTo(const Addresses& addresses) {
         asio::async_connect(
-            stream_.next_layer(), addresses,
+            socket_, addresses,
             [this, self = shared_from_this()](const asio::error_code& error, const auto& /*address*/) {
                 if (error) return Fail(error.message());
-                if (IsOpening()) Handshake(asio::ssl::stream_base::client);
+                if (IsOpening()) Handshake(TlsSession::Side::Client);
             });
     }
 

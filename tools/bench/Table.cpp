@@ -31,11 +31,13 @@ public:
 
     // Connecting before it returns keeps the order by which the bare relay pairs its connections.
     void Connect(int port) {
-        stream_.next_layer().connect({asio::ip::address_v4::loopback(), static_cast<asio::ip::port_type>(port)});
-        Handshake(asio::ssl::stream_base::client);
+        socket_.connect({asio::ip::address_v4::loopback(), static_cast<asio::ip::port_type>(port)});
+        Handshake(net::TlsSession::Side::Client);
     }
 
-    void Send(MessageType type, const net::Object& body) { TlsConnection::Send(net::EncodeMessage(type, body)); }
+    void Send(MessageType type, const net::Object& body) {
+        TlsConnection::Send(net::EncodeMessage(type, body));
+    }
 
 private:
     void OnOpened() override { table_.OnConnected(); }
@@ -64,12 +66,13 @@ void Table::OnConnected() {
     if (hall_.isBareRelay) return StartMatch();
     for (const auto& player : players_) {
         const std::string token = fmt::format("{:032}-{}", number_, player == players_[0]);
-        player->Send(MessageType::Login,
-                     net::Object()
-                         .PutString(keys::kName, rules::kGuestName)
-                         .PutString(keys::kZone, rules::kZoneName)
-                         .PutString(keys::kToken, token)
-                         .PutObject(keys::kParams, net::Object().PutString("pw", server::LoginSettings().sentinel)));
+        player->Send(
+            MessageType::Login,
+            net::Object()
+                .PutString(keys::kName, rules::kGuestName)
+                .PutString(keys::kZone, rules::kZoneName)
+                .PutString(keys::kToken, token)
+                .PutObject(keys::kParams, net::Object().PutString("pw", server::LoginSettings().sentinel)));
     }
 }
 
@@ -84,8 +87,9 @@ void Table::OnMessage(Player& player, const net::Message& message) {
             // The lower "ft" gets seat 0.
             Request(player, Init(ServerConstants::INIT_ME), net::Object().PutInt("ft", isHost ? 0 : 1));
             if (!isHost) break;
-            players_[1]->Send(MessageType::JoinRoom,
-                              net::Object().PutInt(keys::kId, roomId_).PutString(keys::kPassword, kRoomPassword));
+            players_[1]->Send(
+                MessageType::JoinRoom,
+                net::Object().PutInt(keys::kId, roomId_).PutString(keys::kPassword, kRoomPassword));
             break;
         case MessageType::Extension:
             OnResponse(player, message.body.GetString(keys::kCommand));
@@ -121,10 +125,11 @@ void Table::OnResponse(Player& player, const std::string& code) {
 }
 
 void Table::CreateRoom() {
-    players_[0]->Send(MessageType::CreateRoom,
-                      net::ToObject(net::RoomSettings{.name = fmt::format("{}-{}", number_, matchesStarted_),
-                                                      .password = kRoomPassword,
-                                                      .groupId = server::DefaultRoomGroups().front().serverName}));
+    players_[0]->Send(
+        MessageType::CreateRoom,
+        net::ToObject(net::RoomSettings{.name = fmt::format("{}-{}", number_, matchesStarted_),
+                                        .password = kRoomPassword,
+                                        .groupId = server::DefaultRoomGroups().front().serverName}));
 }
 
 void Table::Request(Player& player, const std::string& command, net::Object params) const {
@@ -152,9 +157,11 @@ void Table::Act() {
     const int seat = match_.seat;
     const auto report = [&](const char* code, const std::string& action) {
         sinceReport_ = {};
-        Request(*players_[seat], Game(code), net::Object().PutString("as", action).PutInt("ai", match_.actionId++));
+        Request(*players_[seat], Game(code),
+                net::Object().PutString("as", action).PutInt("ai", match_.actionId++));
     };
-    if (match_.board.HasFinished(0) || match_.board.HasFinished(1) || hall_.random() % kActionsPerMatch == 0) {
+    if (match_.board.HasFinished(0) || match_.board.HasFinished(1) ||
+        hall_.random() % kActionsPerMatch == 0) {
         report(ServerConstants::RESIGN, rules::ResignActionString{seat, 1 - seat}.ToReport());
         if (hall_.isBareRelay) match_ = {};
     } else if (match_.rolled == 0) {
@@ -167,7 +174,8 @@ void Table::Act() {
 // Never a six, which spares the table the rules about them.
 std::string Table::Roll() {
     const rules::RollActionString roll{
-        .seat = match_.seat, .number = std::uniform_int_distribution(1, rules::kBonusNumber - 1)(hall_.random)};
+        .seat = match_.seat,
+        .number = std::uniform_int_distribution(1, rules::kBonusNumber - 1)(hall_.random)};
     if (match_.board.CanMove(roll.seat, roll.number)) {
         match_.rolled = roll.number;
     } else {
