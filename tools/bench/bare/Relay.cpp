@@ -1,4 +1,4 @@
-// The least that a server needs to relay an action: bare-relay CERTIFICATE KEY. It prints its port on
+// The plainest Asio server that relays an action: bare-relay CERTIFICATE KEY. It prints its port on
 // loopback, pairs connections as they arrive, and sends what one of a pair says to both, without reading it.
 #include <array>
 #include <cstdio>
