@@ -4,13 +4,18 @@
 #include "scenes/board/BoardPictures.h"
 
 namespace hangars {
+namespace {
+
+constexpr float kBoardSide = 640;  // The width of the narrowest screen.
+
+}  // namespace
 
 // Every board picture on its own, without planes.
 void TourBoards(const Studio& studio) {
-    EngineDriver game({.width = studio.width, .height = studio.width});
+    EngineDriver game(studio.Options().setup);
     for (const std::string& picture : scenes::AddBoardPictures(Pictures::Get())) {
         game.Load([picture](Scene& scene) {
-            scene.CreateScreen("Screen").CreateChild("Board").Add<SpriteRenderer>(picture, Vec2(960, 960));
+            scene.CreateScreen("Screen").CreateChild("Board").Add<SpriteRenderer>(picture, Vec2(kBoardSide));
         });
         studio.Shoot(game, "board" + picture.substr(picture.find("map_") + 3));
     }

@@ -12,9 +12,12 @@ namespace hangars::scenes {
 namespace {
 
 // From the middle of a left-hand panel; a right-hand one is its mirror image.
-constexpr float kPhotoX = -74;
-constexpr float kRibbonX = -31;  // Its outer end tucks under the picture from here.
-constexpr float kRibbonWidth = 146;
+constexpr Vec2 kPhotoAt{-75, -17};
+constexpr Vec2 kPhotoSize{50, 50};
+constexpr float kRibbonX = -61;  // Its outer end reaches over the picture from here.
+constexpr float kRibbonWidth = 178;
+constexpr float kNameX = 13;
+constexpr float kNameWidth = 170;  // A new account's name fits without getting small.
 constexpr float kTextX = 27;
 constexpr float kTextWidth = 138;
 constexpr float kBadgeX = -92;
@@ -30,22 +33,23 @@ void BuildIdentity(PlayerDisplayController& panel, float mirror) {
     GameObject& root = *panel.gameObject;
     panel.imgBoxBorder = &theme::Sprite(root, "ImgBoxBorder", {.size = kSeatPanelSize});
 
-    GameObject& ribbon = root.CreateChild("Ribbon", {kRibbonX * mirror, 20});
+    GameObject& ribbon = root.CreateChild("Ribbon", {kRibbonX * mirror, 23});
     panel.imgRibbon =
         &theme::Sprite(ribbon, "ImgRibbon", {.at = {-15 * mirror, 0}, .size = {kRibbonWidth, 34}});
     panel.imgRibbon->pivot.x = mirror > 0 ? 0 : 1;
-    panel.lblName =
-        &theme::Label(root, "LblName", {.at = {kTextX * mirror, 21}, .fontSize = 24, .width = kTextWidth});
+    panel.lblName = &theme::Label(
+        root, "LblName", {.at = {kNameX * mirror, 24}, .fontSize = theme::kSmallText, .width = kNameWidth});
     panel.lblRecord = &theme::Label(root, "LblRecord",
                                     {.at = {kTextX * mirror, -17},
                                      .fontSize = theme::kSmallText,
                                      .colour = theme::kSoftInk,
                                      .width = kTextWidth});
-    panel.imgPhoto = &theme::Sprite(root, "ImgPhoto", {.at = {kPhotoX * mirror, 2}, .size = {60, 60}});
+    const Vec2 photoAt{kPhotoAt.x * mirror, kPhotoAt.y};
+    panel.imgPhoto = &theme::Sprite(root, "ImgPhoto", {.at = photoAt, .size = kPhotoSize});
 
-    panel.imgAutoPlay = &root.CreateChild("ImgAutoPlay", {kPhotoX * mirror, 2});
-    theme::Shape(*panel.imgAutoPlay, "Disc", {.size = {58, 58}, .colour = theme::kInk.WithAlpha(0.85F)});
-    theme::Sprite(*panel.imgAutoPlay, "Icon", {.sprite = "icons/robot", .size = {38, 38}});
+    panel.imgAutoPlay = &root.CreateChild("ImgAutoPlay", photoAt);
+    theme::Shape(*panel.imgAutoPlay, "Disc", {.size = kPhotoSize, .colour = theme::kInk.WithAlpha(0.85F)});
+    theme::Sprite(*panel.imgAutoPlay, "Icon", {.sprite = "icons/robot", .size = {34, 34}});
     panel.imgAutoPlay->SetActive(false);
 }
 
@@ -56,7 +60,7 @@ void BuildSigns(PlayerDisplayController& panel, Vec2 corner) {
     const float edge = -corner.y * kSeatPanelSize.y / 2;
 
     panel.imgTimeBar =
-        &theme::Sprite(root, "ImgTimeBar", {.at = {kBadgeX * mirror, edge * 0.85F}, .size = {48, 48}});
+        &theme::Sprite(root, "ImgTimeBar", {.at = {kBadgeX * mirror, edge * 1.05F}, .size = {48, 48}});
     panel.lblTimer = &theme::Label(*panel.imgTimeBar->gameObject, "LblTimer", {.at = {0, 1}, .fontSize = 28});
     panel.ResetTimer();
 
@@ -67,7 +71,7 @@ void BuildSigns(PlayerDisplayController& panel, Vec2 corner) {
                        {.sprite = "speech_bubble", .at = {-48 * mirror, edge * 0.85F}, .size = kBubbleSize});
     panel.imgMessageBG->pivot = kBubbleTip;
     panel.lblChatMessage = &theme::Label(*panel.imgMessageBG->gameObject, "LblChatMessage",
-                                         {.at = {98, -54}, .fontSize = 24, .width = 268, .lines = 2});
+                                         {.at = {98, -54}, .fontSize = 24, .width = 278, .lines = 2});
     panel.lblChatMessage->size.y = 64;
     panel.imgEmotion->gameObject->depth = 1;
     panel.imgEmotion->gameObject->SetActive(false);
