@@ -40,7 +40,7 @@ void DiceDragThrowController::SetThisActive(bool isInPlay) {
     isActive = isInPlay;
     if (!isInPlay) return Park(kParkingX);
     gameObject->SetActive(true);
-    gameObject->localPosition = {0, ID == kBottomDie ? kBottomY : kTopY, kStartDepth};
+    gameObject->localPosition = {0, ID == kBottomDie ? kBottomY : kTopY + topLift, kStartDepth};
     dice->SetEulerAngles({0, 0, 0});
 }
 

@@ -17,6 +17,7 @@ public:
     DiceDragThrowController* OtherDice = nullptr;
     Camera* dice3DCamera = nullptr;
     int ID = kBottomDie;
+    float topLift = 0;  // Added to kTopY where the two dice buttons stand further apart.
 
     // The spring, and the die's drag while it is held.
     float spring = 100;

@@ -9,6 +9,7 @@
 #include "game/entity/Player.h"
 #include "game/match/GUIHUD.h"
 #include "game/match/GameBoardController.h"
+#include "game/match/PageDrop.h"
 #include "game/match/PlaneController.h"
 #include "game/services/GameUtil.h"
 
@@ -18,7 +19,6 @@ namespace {
 constexpr Vec2 kDesign{Screen::kDesignWidth, Screen::kDesignHeight};
 constexpr float kLocalBoardBottom = 259.2F;  // Above the design screen's lower edge.
 constexpr float kSmallBoardEnlargement = 1.3F;
-constexpr float kPageDrop = -10;  // Times the cube of the screen's shape.
 
 // In a local game the dice camera starts this high, and rises with the screen's extra height.
 constexpr float kDiceCameraBottom = 0.02F;
@@ -64,11 +64,7 @@ void GameBoardController::ResetCamera() {
     bottomPosY = map->boundaryAfterZoom[3];
 }
 
-// On a tall screen the local controls move down, towards the thumb.
-void GameBoardController::AdjustGameBoardPosition() {
-    const float shape = gameUtil->screenRatioVal;
-    if (gameUtil->IsTallerThaniPhone4()) gameObject->localPosition.y = kPageDrop * shape * shape * shape;
-}
+void GameBoardController::AdjustGameBoardPosition() { gameObject->localPosition.y = -PageDrop(*gameUtil); }
 
 void GameBoardController::CheckTouch() {
     const Input& input = Input::Get();

@@ -7,6 +7,7 @@
 #include "game/match/DiceDragThrowController.h"
 #include "game/match/DiceDragThrowGrpController.h"
 #include "game/match/GroundTriggerController.h"
+#include "game/match/PageDrop.h"
 #include "game/match/Tutorial3DDiceController.h"
 #include "game/services/GameUtil.h"
 #include "scenes/match/DieRenderer.h"
@@ -124,7 +125,7 @@ Camera& BuildCamera(Scene& scene, const GameObject& diceArea) {
     return camera;
 }
 
-void BuildThrowDice(MatchScene& match, const Table& table, GameObject& diceArea) {
+void BuildThrowDice(MatchScene& match, const Table& table, GameObject& diceArea, float topLift) {
     auto& group = table.root.Add<DiceDragThrowGrpController>();
     auto& bottom = BuildDie<DiceDragThrowController>(match, table, diceArea, "ThrowDie");
     auto& top = BuildDie<DiceDragThrowController>(match, table, diceArea, "ThrowDieTop");
@@ -132,6 +133,7 @@ void BuildThrowDice(MatchScene& match, const Table& table, GameObject& diceArea)
     group.diceDragThrowController = top.OtherDice = &bottom;
     group.diceDragThrowController2 = bottom.OtherDice = &top;
     top.ID = 2;
+    top.topLift = topLift;
     for (DiceDragThrowController* die : {&bottom, &top}) {
         die->dice3DCamera = match.controller.Camera3D;
         die->damper = 2;
@@ -155,8 +157,8 @@ void BuildFlick(MatchScene& match, GUIHUD::WidgetSet& set) {
 }
 
 // On the dialogs' screen, which lies above the dice, with the fingertip on the die.
-void BuildThrowHint(MatchScene& match, const GUIHUD::WidgetSet& set) {
-    const Vec2 button = set.root->localPosition + set.diceArea->localPosition;
+void BuildThrowHint(MatchScene& match, const GUIHUD::WidgetSet& set, float drop) {
+    const Vec2 button = set.root->localPosition + set.diceArea->localPosition - Vec3(0, drop, 0);
     GameObject& hint =
         match.dialogScreen.CreateChild("Tutorial3DDice", button - Vec2(Tutorial3DDiceController::kOnTheDie));
     auto& finger = theme::Sprite(hint, "ImgFinger", {.sprite = "finger-hold-1"});
@@ -180,15 +182,18 @@ void BuildDice3D(MatchScene& match) {
     controller.dice3DController = &BuildDie<Dice3DController>(match, normal, *set.diceArea, "Die");
     set.normalDiceWall = &normal.bottomWall;
 
+    // The camera follows the lower button down a tall screen, so the top die rises to stay on its own.
+    const float drop = gameUtil.isOnline ? 0 : PageDrop(gameUtil);
+    const float topLift = drop / kDesignUnitsPerUnit;
     const bool mayHaveDualDice = !gameUtil.isOnline && gameUtil.IsTallerThaniPhone4();
     const Table thrown = BuildTable(root, "DragDice", {-Dice3DController::kParkingX, 0},
-                                    mayHaveDualDice ? kDualTopY : kBoardTopY);
+                                    mayHaveDualDice ? kDualTopY + topLift : kBoardTopY);
     controller.dragDice = &thrown.root;
     set.diceWall = &thrown.bottomWall;
 
-    BuildThrowDice(match, thrown, *set.diceArea);
+    BuildThrowDice(match, thrown, *set.diceArea, topLift);
     BuildFlick(match, set);
-    BuildThrowHint(match, set);
+    BuildThrowHint(match, set, drop);
 }
 
 }  // namespace hangars::scenes

@@ -21,7 +21,7 @@ constexpr float kPauseSize = 60;
 
 // It lies on a plate, so that a dimmed die turns pale and not the colour of the bar behind it.
 ui::Sprite& BuildDie(GameObject& parent, const std::string& name) {
-    theme::Shape(parent, "Plate", {.size = Vec2(kDieSize * 0.78F), .colour = theme::kCream, .radius = 16});
+    theme::Shape(parent, "Plate", {.size = Vec2(kDieSize * 0.78F), .colour = theme::kCream, .radius = 26});
     return theme::Sprite(parent, name, {.sprite = "dice_roll", .size = Vec2(kDieSize)});
 }
 

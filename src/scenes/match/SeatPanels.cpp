@@ -62,6 +62,7 @@ void BuildSigns(PlayerDisplayController& panel, Vec2 corner) {
     panel.imgTimeBar =
         &theme::Sprite(root, "ImgTimeBar", {.at = {kBadgeX * mirror, edge * 1.05F}, .size = {48, 48}});
     panel.lblTimer = &theme::Label(*panel.imgTimeBar->gameObject, "LblTimer", {.at = {0, 1}, .fontSize = 28});
+    panel.imgTimeBar->gameObject->depth = 1;  // A bubble never hides the seconds left.
     panel.ResetTimer();
 
     panel.imgEmotion =

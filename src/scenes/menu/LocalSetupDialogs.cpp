@@ -97,7 +97,7 @@ void AddBoardTile(BoardChooser& chooser, GameObject& grid, int board) {
                  {.text = BoardChooser::NameKey(board),
                   .at = {0, -79},
                   .fontSize = theme::kSmallText,
-                  .width = kTileSize.x - 8});
+                  .width = kTilePicture});
 }
 
 BoardChooser& BuildBoardGallery(MenuScene& menu, GUIOptions& page) {

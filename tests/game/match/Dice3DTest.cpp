@@ -92,6 +92,13 @@ TEST_F(Dice3D, EitherOfTwoDiceIsPickedUpAndThrownAndTheHintGoesAfterThreeThrows)
     EXPECT_FALSE(game.IsShown("Tutorial3DDice"));
 }
 
+TEST_F(Dice3D, OnATallScreenBothDiceHangOverTheirButtons) {
+    const auto height = [this](const char* name) { return game.PlaceOf(game.Find(name)).y; };
+    Start(Dice3DType::Throw);
+    EXPECT_NEAR(height("ThrowDie"), height("LocalUI/DiceArea"), 20);
+    EXPECT_NEAR(height("ThrowDieTop"), height("TopControl/DiceArea"), 20);
+}
+
 TEST_F(Dice3D, ATiltedThrowHangsTheDieUpAgain) {
     Start(Dice3DType::Throw);
     const GameObject& die = game.Find("ThrowDie");
