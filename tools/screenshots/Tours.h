@@ -27,10 +27,7 @@ struct Tour {
 inline constexpr Tour kTours[] = {
     {"boards", TourBoards}, {"match", TourMatch}, {"result", TourResult},     {"online", TourOnlineMatch},
     {"menu", TourMenu},     {"rooms", TourRooms}, {"settings", TourSettings}, {"ranking", TourRanking},
-    {"coins", TourCoins},   {"chat", TourChat},   {"wheel", TourWheel},
-    {"boards", TourBoards},   {"dice", TourDice},   {"match", TourMatch},
-    {"menu", TourMenu},       {"rooms", TourRooms}, {"settings", TourSettings},
-    {"ranking", TourRanking}, {"coins", TourCoins}, {"wheel", TourWheel},
+    {"coins", TourCoins},   {"chat", TourChat},   {"wheel", TourWheel},       {"dice", TourDice},
 };
 
 }  // namespace hangars
