@@ -62,6 +62,7 @@ private:
     std::vector<Entry> entries_;
 };
 
+// One key of an Object, with its value.
 struct Object::Entry {
     // The position of a type in this list is its tag on the wire.
     using Value = std::variant<bool, int, std::int64_t, std::string, std::vector<int>,

@@ -3,14 +3,10 @@
 #include <array>
 #include <vector>
 
+#include "rules/Die.h"
 #include "rules/board/Board.h"
 
 namespace hangars::rules {
-
-inline constexpr int kDieFaces = 6;
-// A six earns another roll, but the third in a row sends the seat's planes home.
-inline constexpr int kBonusNumber = 6;
-inline constexpr int kSixesAllowed = 2;
 
 // Seat 0 is red. Two players face each other; four sit in the order of the colours.
 constexpr MyColour SeatColour(int seat, int seatCount) { return kColours[seatCount == 2 ? 2 * seat : seat]; }

@@ -29,7 +29,6 @@ public:
     std::string Value() const;
     void SetValue(std::string value);
 
-    bool IsFocused() const { return isFocused_; }
     void SetFocused(bool isFocused);
 
     void Awake() override;

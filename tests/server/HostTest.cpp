@@ -1,4 +1,3 @@
-#include <chrono>
 #include <csignal>
 #include <thread>
 
@@ -11,6 +10,7 @@
 #include "net/TlsNetwork.h"
 #include "server/Host.h"
 #include "server/config/Certificate.h"
+#include "server/support/PollUntil.h"
 #include "server/support/Table.h"
 
 namespace hangars::server {
@@ -61,15 +61,10 @@ protected:
         thread.join();
     }
 
-    // The limit only keeps a broken server from hanging the test.
     void WaitUntil(const std::function<bool()>& isDone) {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-        while (!isDone()) {
-            if (std::chrono::steady_clock::now() > limit)
-                throw std::runtime_error("no answer from the server");
-            std::this_thread::yield();
+        PollUntil(isDone, [this] {
             for (ScriptedPlayer& player : players) player.client->ProcessEvents();
-        }
+        });
     }
 
     template <class What>

@@ -11,6 +11,7 @@
 #include "server/accounts/Accounts.h"
 #include "server/config/Files.h"
 #include "server/config/ServerSettings.h"
+#include "server/support/PollUntil.h"
 #include "server/support/ScriptedPlayer.h"
 #include "support/TempFolder.h"
 
@@ -97,14 +98,8 @@ protected:
 
     template <class What>
     static void Await(ScriptedPlayer& player, What what) {
-        // The limit only keeps a broken server from hanging the test.
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-        while (!player.Take(what)) {
-            if (std::chrono::steady_clock::now() > limit)
-                throw std::runtime_error("no answer from the server");
-            std::this_thread::yield();
-            player.client->ProcessEvents();
-        }
+        PollUntil([&] { return static_cast<bool>(player.Take(what)); },
+                  [&] { player.client->ProcessEvents(); });
     }
 
     void StartMatch(int number) {

@@ -4,6 +4,7 @@
 #include "game/match/GameBoardController.h"
 #include "game/match/PlaneController.h"
 #include "game/services/GameUtil.h"
+#include "rules/Die.h"
 #include "support/Driver.h"
 
 namespace hangars {
@@ -62,13 +63,13 @@ GameBoardController& Driver::Match() {
 
 void Driver::LoadDice(int number, const std::vector<int>& further) {
     Use();
-    const int other = number % GameBoardController::kDieFaces + 1;
+    const int other = number % rules::kDieFaces + 1;
     std::vector<int> draws;
     while (draws.size() < kDrawsPerRoll) draws.insert(draws.end(), {other, number});
     draws.insert(draws.end(), further.begin(), further.end());
 
     Random::Get().rigging = [draws, next = std::size_t{0}](int low, int high, int& result) mutable {
-        if (next == draws.size() || low != 1 || high != GameBoardController::kDieFaces + 1) return false;
+        if (next == draws.size() || low != 1 || high != rules::kDieFaces + 1) return false;
         result = draws[next++];
         return true;
     };

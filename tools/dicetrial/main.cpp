@@ -6,6 +6,7 @@
 
 #include "game/match/Dice3DController.h"
 #include "game/match/GameBoardController.h"
+#include "rules/Die.h"
 #include "support/Driver.h"
 #include "support/Trials.h"
 
@@ -17,7 +18,7 @@ constexpr double kChiSquareLimit = 20.5;  // A fair die exceeds it once in a tho
 constexpr double kTiltedLimit = 0.02;
 
 // How often each face came up; the tilted throws count as face 0.
-using Counts = std::array<std::atomic<int>, GameBoardController::kDieFaces + 1>;
+using Counts = std::array<std::atomic<int>, rules::kDieFaces + 1>;
 
 Trials::Outcome ThrowMany(std::uint64_t seed, Counts& counts) {
     Driver game({.setup = {.seed = seed}});
@@ -60,9 +61,9 @@ int main(int argc, char** argv) {
         trials.Run("--throws", [&counts](std::uint64_t seed) { return ThrowMany(seed, counts); });
 
     const auto thrown = static_cast<double>(trials.count * kThrowsPerRun);
-    const double expected = (thrown - counts[0]) / GameBoardController::kDieFaces;
+    const double expected = (thrown - counts[0]) / rules::kDieFaces;
     double chiSquare = 0;
-    for (int face = 1; face <= GameBoardController::kDieFaces; ++face) {
+    for (int face = 1; face <= rules::kDieFaces; ++face) {
         fmt::print("face {}: {}\n", face, counts[face].load());
         chiSquare += std::pow(counts[face] - expected, 2) / expected;
     }

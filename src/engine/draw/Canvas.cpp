@@ -65,7 +65,6 @@ struct Canvas::State {
         SDL_RenderGeometry(&renderer, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr,
                            0);
         vertices.clear();
-        ++drawCalls;
     }
 
     SDL_Renderer& renderer;
@@ -78,7 +77,6 @@ struct Canvas::State {
     std::vector<SDL_Vertex> vertices;
     SDL_Texture* texture = nullptr;
     SDL_BlendMode blendMode = SDL_BLENDMODE_BLEND;
-    int drawCalls = 0;
 };
 
 Canvas::Canvas(SDL_Renderer& renderer) : state_(std::make_unique<State>(renderer)) {}
@@ -89,7 +87,6 @@ float Canvas::PixelsPerUnit() const {
     return std::min(Size().x / Screen::kDesignWidth, Size().y / Screen::kDesignHeight);
 }
 const std::optional<Rect>& Canvas::Clip() const { return state_->clip; }
-int Canvas::DrawCalls() const { return state_->drawCalls; }
 int Canvas::RasterisedCount() const { return state_->textures.RasterisedCount(); }
 int Canvas::GlyphCount() const { return state_->textures.GlyphCount(); }
 
@@ -154,7 +151,6 @@ void Canvas::Begin(const Rect& viewport, Pictures& pictures, Fonts& fonts) {
     SDL_RenderSetViewport(&state_->renderer, &pixels);
     state_->size = {viewport.width, viewport.height};
     state_->fonts = &fonts;
-    state_->drawCalls = 0;
     state_->textures.BeginFrame(pictures, PixelsPerUnit());
 }
 

@@ -60,9 +60,7 @@ public:
     };
     void DrawGlyph(char32_t character, Font font, float pixelSize, const GlyphPlace& place, Colour colour);
 
-    // Counters for tests and benchmarks: the last frame's draw calls, and how many pictures and how many
-    // characters the canvas has rasterised in its life.
-    int DrawCalls() const;
+    // For tests and benchmarks: how many pictures and how many characters the canvas has ever rasterised.
     int RasterisedCount() const;
     int GlyphCount() const;
 

@@ -62,10 +62,6 @@ Pictures& Pictures::Get() {
     return ProvideService(std::make_unique<Pictures>(Engine::Current().AssetFolder() + "/art"));
 }
 
-void Pictures::AddSvg(const std::string& name, std::string svg) {
-    AddPainter(name, [svg = std::move(svg)] { return svg; });
-}
-
 void Pictures::AddPainter(const std::string& name, Painter painter) {
     const bool isInUse = entries_.contains(name) && entries_[name].isLoaded;
     Reset(name).painter = std::move(painter);

@@ -45,7 +45,6 @@ public:
     explicit Pictures(std::string artFolder) : artFolder_(std::move(artFolder)) {}
 
     // Each of these replaces whatever had the name. A painter returns SVG text and runs on first use.
-    void AddSvg(const std::string& name, std::string svg);
     void AddPainter(const std::string& name, Painter painter);
     const Picture& AddImage(const std::string& name, Image image);
 

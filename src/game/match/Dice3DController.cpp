@@ -16,13 +16,13 @@ constexpr float kFlickY = -280;
 constexpr float kLeastTorque = 10;
 constexpr float kFlickImpulse = 2;
 constexpr float kFlickLift = 6;
-constexpr float kShakeAcceleration = 1.8F;
 constexpr float kResultShownTime = 0.2F;
 
 // The harder the device is shaken, the higher the die flies.
 float Lift() {
     const Vec3 acceleration = Input::Get().acceleration;
-    if (Length(acceleration) > kShakeAcceleration) return std::max(std::abs(4 * acceleration.z), 5.F);
+    if (Length(acceleration) > Dice3DController::kShakeAcceleration)
+        return std::max(std::abs(4 * acceleration.z), 5.F);
     return Random::Get().Range(4.F, 7.F);
 }
 

@@ -8,6 +8,7 @@ namespace hangars {
 class Dice3DController : public Die3D {
 public:
     static constexpr float kParkingX = 10000;
+    static constexpr float kShakeAcceleration = 1.8F;  // In g. Anything above it is a shake.
 
     void RollDice();
     // The direction is in degrees, counter-clockwise from the right.

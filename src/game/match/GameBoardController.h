@@ -46,8 +46,6 @@ class GameBoardController final : public GUIBase, public BoardView {
 public:
     using Seats = std::vector<std::shared_ptr<Player>>;
 
-    static constexpr int kDieFaces = 6;
-
     // Indices into soundEffects.
     static constexpr int SF_Move = 0;
     static constexpr int SF_RollDice = 1;
@@ -248,7 +246,6 @@ public:
     void ZoomToCurrentPlayer();
 
 private:
-    static constexpr int kSixesWithBonus = 2;  // In a row. The next one sends the planes home.
     static constexpr float kZoomOutWait = 0.5F;
 
     // Setting up.

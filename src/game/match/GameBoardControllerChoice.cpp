@@ -6,6 +6,7 @@
 #include "game/match/PlaneController.h"
 #include "game/online/GameBoardSFSController.h"
 #include "game/services/GameUtil.h"
+#include "rules/Die.h"
 
 namespace hangars {
 namespace {
@@ -97,7 +98,7 @@ void GameBoardController::AutoMovePlane(bool isCountDownEnded) {
     if (!chosen) return;
 
     currentPlane = LeaderOf(*chosen).gameObject;
-    if (!isOnline && rolledNumber == kDieFaces) {
+    if (!isOnline && rolledNumber == rules::kDieFaces) {
         StartRoutine(MovePlaneWithDelay(kSixMoveDelay, isCountDownEnded));
     } else {
         MovePlane(isCountDownEnded);

@@ -11,6 +11,7 @@
 #include "game/online/GameBoardSFSController.h"
 #include "game/services/GameUtil.h"
 #include "game/services/PrefsUtil.h"
+#include "rules/Die.h"
 #include "ui/Sprite.h"
 
 namespace hangars {
@@ -24,7 +25,7 @@ constexpr Vec3 kInPlay{0, 0, 0};
 constexpr Vec3 kNormalDiceParking{10000, 0, 0};
 constexpr Vec3 kDragDiceParking{-10000, 0, 0};
 
-int RandomFace() { return Random::Get().Range(1, GameBoardController::kDieFaces + 1); }
+int RandomFace() { return Random::Get().Range(1, rules::kDieFaces + 1); }
 
 }  // namespace
 
@@ -102,7 +103,7 @@ void GameBoardController::FillRollIndexes() {
     for (int& face : rollIndexes) face = previous = gameUtil->GetARandomIndex(previous);
 
     // Except on the hard level, a person's third six gets one chance to be something else.
-    const bool isThirdSix = rollIndexes.back() == kDieFaces && rolled6Count == kSixesWithBonus;
+    const bool isThirdSix = rollIndexes.back() == rules::kDieFaces && rolled6Count == rules::kSixesAllowed;
     if (isThirdSix && gameUtil->difficulty != Difficulty::HARD && IsCurrentPlayerHuman()) {
         rollIndexes.back() = gameUtil->GetARandomIndex(rollIndexes[rollIndexes.size() - 2]);
     }
@@ -124,7 +125,7 @@ int GameBoardController::WithTestDice(int number) const {
 }
 
 void GameBoardController::OnTestDiceClicked() {
-    testRolledNumber = (testRolledNumber + 1) % (kDieFaces + 1);
+    testRolledNumber = (testRolledNumber + 1) % (rules::kDieFaces + 1);
     ImgTestDice->sprite = DiceSprite(testRolledNumber);
 }
 

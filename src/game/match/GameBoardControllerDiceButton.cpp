@@ -7,6 +7,7 @@
 #include "game/match/GameBoardController.h"
 #include "game/match/PlaneSprite.h"
 #include "game/services/LocalSaveUtil.h"
+#include "rules/Die.h"
 #include "ui/Sprite.h"
 
 namespace hangars {
@@ -94,7 +95,7 @@ void GameBoardController::ShowDiceAt(int number) {
     // Of a roll of two dice only the sum is saved.
     const int second = secondDice->ActiveSelf() ? number / 2 : 0;
     if (second > 0) secondDiceImg->sprite = DiceSprite(second);
-    ShowDiceFace(std::min(number - second, kDieFaces));
+    ShowDiceFace(std::min(number - second, rules::kDieFaces));
 }
 
 void GameBoardController::EnableDiceRoll() {

@@ -9,6 +9,7 @@
 #include "game/services/GameUtil.h"
 #include "game/services/LocalSaveUtil.h"
 #include "game/services/OnlineSaveUtil.h"
+#include "rules/Die.h"
 #include "ui/Localization.h"
 
 namespace hangars {
@@ -36,7 +37,7 @@ void GameBoardController::Rolled(bool isCountDownEnded) {
     // Every six can move. A cheating computer's twelve may not, and then earns nothing.
     const bool canMove = currentPlayer->CanMove(rolledNumber);
     const bool isSix = canMove && gameUtil->RolledSix(*currentPlayer, rolledNumber);
-    const bool isThirdSix = isSix && rolled6Count >= kSixesWithBonus;
+    const bool isThirdSix = isSix && rolled6Count >= rules::kSixesAllowed;
     const bool switchPlayer = isThirdSix || !canMove;
     if (!canMove) ShowQuickMessageDialog(ui::Localize("cannot_move"));
 
@@ -127,9 +128,9 @@ void GameBoardController::AfterRolled(bool mayChoosePlane) {
 }
 
 void GameBoardController::HelpToRoll(Player& player) {
-    const int number = Random::Get().Range(1, kDieFaces + 1);
-    const bool isSix = number == kDieFaces;
-    const bool isThirdSix = isSix && rolled6Count >= kSixesWithBonus;
+    const int number = Random::Get().Range(1, rules::kDieFaces + 1);
+    const bool isSix = number == rules::kDieFaces;
+    const bool isThirdSix = isSix && rolled6Count >= rules::kSixesAllowed;
     if (!isSix) gotRollBonus = false;
     const bool switchPlayer = isSix ? isThirdSix : !player.CanMove(number);
     gameBoardSFSController->TellServerRolled(player, number, switchPlayer, isThirdSix,

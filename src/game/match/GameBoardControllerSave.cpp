@@ -11,6 +11,7 @@
 #include "game/services/GameUtil.h"
 #include "game/services/LocalSaveUtil.h"
 #include "game/services/OnlineSaveUtil.h"
+#include "rules/Die.h"
 
 namespace hangars {
 namespace {
@@ -173,7 +174,7 @@ bool GameBoardController::AreSeatsPlayable() const {
 bool GameBoardController::CanTakeUp(const LocalAction& action) const {
     if (action.kind != LocalAction::Kind::Roll) return action.EndsTurn() || !currentPlayer->isFinished;
 
-    const int highest = HasSecondDie() ? 2 * kDieFaces : kDieFaces;
+    const int highest = HasSecondDie() ? 2 * rules::kDieFaces : rules::kDieFaces;
     return action.number >= 1 && action.number <= highest &&
            (action.EndsTurn() || currentPlayer->CanMove(action.number));
 }

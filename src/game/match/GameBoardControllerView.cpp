@@ -7,6 +7,7 @@
 #include "engine/Tween.h"
 #include "game/entity/MapBase.h"
 #include "game/entity/Player.h"
+#include "game/match/Dice3DController.h"
 #include "game/match/GUIHUD.h"
 #include "game/match/GameBoardController.h"
 #include "game/match/PageDrop.h"
@@ -24,7 +25,6 @@ constexpr float kSmallBoardEnlargement = 1.3F;
 constexpr float kDiceCameraBottom = 0.02F;
 constexpr float kDiceCameraRise = 0.05F / 176;
 
-constexpr float kShakeAcceleration = 1.8F;
 constexpr float kDoubleTapReach = 0.334F;  // From the board's centre, in world units of the design screen.
 constexpr float kPanTolerance = 1;
 constexpr const char* kCameraTween = "TranslateCamera";
@@ -68,7 +68,7 @@ void GameBoardController::AdjustGameBoardPosition() { gameObject->localPosition.
 
 void GameBoardController::CheckTouch() {
     const Input& input = Input::Get();
-    if (canShake && Length(input.acceleration) > kShakeAcceleration) TryToRollDice();
+    if (canShake && Length(input.acceleration) > Dice3DController::kShakeAcceleration) TryToRollDice();
     if (IsPauseDialogShown() || guiHUD->IsChatShown()) return;
 
     const bool mayZoom = canZoom && readyZoom;

@@ -1,14 +1,12 @@
 #include "game/match/LoadingCircle.h"
 
 #include "engine/GameObject.h"
-#include "ui/Sprite.h"
+#include "game/screens/Spinner.h"
 
 namespace hangars {
 namespace {
 
 constexpr float kUnnoticedSeconds = 1;
-constexpr int kFrames = 8;
-constexpr float kFrameSeconds = 0.1F;
 
 }  // namespace
 
@@ -24,13 +22,7 @@ Routine LoadingCircle::StartAnimWithDelay() {
     co_await PlayAnim();
 }
 
-Routine LoadingCircle::PlayAnim() {
-    while (true) {
-        co_await Seconds(kFrameSeconds);
-        curFrame = (curFrame + 1) % kFrames;
-        imgLoading->sprite = "loading_" + std::to_string(curFrame);
-    }
-}
+Routine LoadingCircle::PlayAnim() { return Spin(imgLoading, &curFrame); }
 
 void LoadingCircle::Hide() {
     imgBG->SetActive(false);

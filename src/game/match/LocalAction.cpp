@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "game/entity/Fields.h"
 #include "game/services/NumberText.h"
 
 namespace hangars {
@@ -9,8 +10,6 @@ namespace {
 
 constexpr std::size_t kShortestRoll = 5;
 constexpr std::size_t kShortestMove = 3;
-
-char Flag(bool isSet) { return isSet ? 'Y' : 'N'; }
 
 }  // namespace
 

@@ -19,8 +19,6 @@ constexpr int kFastSpeed = 1;
 constexpr float kFastTimeFactor = 0.7F;
 constexpr char kNoLink = '9';
 
-char Flag(bool isSet) { return isSet ? 'Y' : 'N'; }
-
 char LinkDigit(const PlaneController* plane) {
     return plane ? static_cast<char>('0' + plane->index) : kNoLink;
 }

@@ -6,6 +6,7 @@
 
 #include "engine/Component.h"
 #include "net/Event.h"
+#include "rules/ServerConstants.h"
 
 namespace hangars {
 
@@ -23,7 +24,7 @@ class MiniGamesSFSBaseController;
 // menu scene makes it, on an object named "SmartFoxController" that DontDestroy keeps from then on.
 class SmartFoxController : public Component {
 public:
-    static constexpr const char* ZoneName = "Ludo";
+    static constexpr const char* ZoneName = rules::kZoneName;
 
     std::string ServerAddress;  // From the settings.
     bool isConnecting = false;

@@ -16,17 +16,7 @@
 namespace hangars {
 namespace {
 
-constexpr int kSecondsPerHour = 3600;
-constexpr int kSecondsPerMinute = 60;
 constexpr std::size_t kServerTimeLength = std::string_view("yyyy-MM-dd HH:mm:ss").size();
-
-void Show(GameObject* object, bool isShown) {
-    if (object) object->SetActive(isShown);
-}
-
-void Show(const ui::Label* label, bool isShown) {
-    if (label) label->gameObject->SetActive(isShown);
-}
 
 std::optional<WallTime> ParseServerTime(std::string_view text) {
     if (text.size() < kServerTimeLength || text[4] != '-' || text[7] != '-') return std::nullopt;
@@ -48,43 +38,40 @@ void TreasureBoxController::Update() {
 
 void TreasureBoxController::UpdateTreasureBoxTimeDisplay() {
     const double elapsed = ServerNow() - treasureBoxLastGetTime;
-    Show(lblMessage, elapsed > treasureBoxExpireTime);
+    lblMessage->gameObject->SetActive(elapsed > treasureBoxExpireTime);
     if (elapsed < treasureBoxPeriod) return ShowTimeLeft(static_cast<int>(treasureBoxPeriod - elapsed));
 
     ShowCallToAct();
     if (elapsed > treasureBoxExpireTime) {
         boxStatus = BoxStatus::Expired;
-        if (lblMessage) lblMessage->SetKey("tb_expired");
+        lblMessage->SetKey("tb_expired");
     } else {
         boxStatus = BoxStatus::ReadyToTakeCoins;
-        if (lblTreasureBoxTimer) lblTreasureBoxTimer->SetText("-");
+        lblTreasureBoxTimer->SetText("-");
         imgTreasureBox->sprite = tbOpen;
-        Show(btnHelp, false);
+        btnHelp->SetActive(false);
     }
 }
 
 void TreasureBoxController::ShowTimeLeft(int seconds) {
-    const std::string text =
-        fmt::format("{}:{:02}:{:02}", seconds / kSecondsPerHour,
-                    seconds % kSecondsPerHour / kSecondsPerMinute, seconds % kSecondsPerMinute);
-    for (ui::Label* label : {lblTreasureBoxTimer, lblTimer}) {
-        if (label) label->SetText(text);
-    }
+    const std::string text = FormatDuration(seconds);
+    lblTreasureBoxTimer->SetText(text);
+    lblTimer->SetText(text);
 }
 
 void TreasureBoxController::ShowCallToAct() {
-    Show(btnAction, true);
-    Show(imgFullGlow, true);
-    Show(lblTimer, false);
-    Show(lblTreasureBoxTimer, false);
+    btnAction->SetActive(true);
+    imgFullGlow->SetActive(true);
+    lblTimer->gameObject->SetActive(false);
+    lblTreasureBoxTimer->gameObject->SetActive(false);
 }
 
 void TreasureBoxController::ShowCountDownTimer() {
-    Show(btnAction, false);
-    Show(imgFullGlow, false);
-    Show(lblTimer, true);
-    Show(lblTreasureBoxTimer, true);
-    Show(btnHelp, true);
+    btnAction->SetActive(false);
+    imgFullGlow->SetActive(false);
+    lblTimer->gameObject->SetActive(true);
+    lblTreasureBoxTimer->gameObject->SetActive(true);
+    btnHelp->SetActive(true);
     imgTreasureBox->sprite = tbClose;
 }
 
@@ -127,7 +114,7 @@ void TreasureBoxController::OnTreasureBoxTakeCoinsResponse(const net::Object& pa
 void TreasureBoxController::OnTreasureBoxResetCountDownResponse(const net::Object& parameters) {
     if (parameters.GetString("tbd") != "1") return ShowRefusal();
     StartCountDown();
-    Show(lblMessage, false);
+    lblMessage->gameObject->SetActive(false);
     isWaitingServerResponse = false;
 }
 

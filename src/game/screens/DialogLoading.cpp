@@ -1,15 +1,11 @@
 #include "game/screens/DialogLoading.h"
 
-#include <string>
-
-#include "ui/Sprite.h"
+#include "game/screens/Spinner.h"
 
 namespace hangars {
 namespace {
 
 constexpr const char* kAnimation = "PlayAnim";
-constexpr int kFrames = 8;
-constexpr float kFrameSeconds = 0.1F;
 
 }  // namespace
 
@@ -20,12 +16,6 @@ void DialogLoading::OnEnable() {
 
 void DialogLoading::Play() { StartRoutine(PlayAnim(), kAnimation); }
 
-Routine DialogLoading::PlayAnim() {
-    while (true) {
-        co_await Seconds(kFrameSeconds);
-        curFrame = (curFrame + 1) % kFrames;
-        imgLoading->sprite = "loading_" + std::to_string(curFrame);
-    }
-}
+Routine DialogLoading::PlayAnim() { return Spin(imgLoading, &curFrame); }
 
 }  // namespace hangars

@@ -28,10 +28,14 @@ int Number(std::string_view digits) {
     return value;
 }
 
+std::string FormatClock(int seconds, int hourDigits) {
+    return fmt::format("{:0{}}:{:02}:{:02}", seconds / kSecondsPerHour, hourDigits,
+                       seconds % kSecondsPerHour / kSecondsPerMinute, seconds % kSecondsPerMinute);
+}
+
 std::string FormatWithHourDigits(WallTime time, int hourDigits) {
     const int seconds = static_cast<int>(time - static_cast<double>(DayNumber(time)) * kSecondsPerDay);
-    return fmt::format("{} {:0{}}:{:02}:{:02}", FormatDate(time), seconds / kSecondsPerHour, hourDigits,
-                       seconds % kSecondsPerHour / kSecondsPerMinute, seconds % kSecondsPerMinute);
+    return FormatDate(time) + " " + FormatClock(seconds, hourDigits);
 }
 
 }  // namespace
@@ -50,6 +54,8 @@ std::string FormatDate(WallTime time) {
 std::string FormatTime(WallTime time) { return FormatWithHourDigits(time, 1); }
 
 std::string FormatPaddedTime(WallTime time) { return FormatWithHourDigits(time, 2); }
+
+std::string FormatDuration(int seconds) { return FormatClock(seconds, 1); }
 
 std::optional<WallTime> ParseDate(std::string_view text) {
     if (!Fits(text, "00/00/0000")) return std::nullopt;

@@ -23,6 +23,7 @@ std::int64_t DayNumber(WallTime time);
 std::string FormatDate(WallTime time);        // "MM/dd/yyyy"
 std::string FormatTime(WallTime time);        // "MM/dd/yyyy H:mm:ss"
 std::string FormatPaddedTime(WallTime time);  // "MM/dd/yyyy HH:mm:ss"
+std::string FormatDuration(int seconds);      // "H:mm:ss"
 
 // Nothing for a text of another form, or for a date that does not exist.
 std::optional<WallTime> ParseDate(std::string_view text);

@@ -11,12 +11,12 @@
 #include "game/services/MyCommon.h"
 #include "game/services/OnlineSaveUtil.h"
 #include "net/Transport.h"
+#include "rules/Die.h"
 
 namespace hangars {
 namespace {
 
 constexpr float kDesignRatio = Screen::kDesignHeight / Screen::kDesignWidth;
-constexpr int kDieFaces = 6;
 
 ScreenRatio ShapeClass(float ratio) {
     if (ratio < 1.35F) return ScreenRatio::IPad;
@@ -64,12 +64,12 @@ bool GameUtil::IsTakeOffNum(int rolledNumber) const {
 
 bool GameUtil::RolledSix(const Player& currentPlayer, int num) const {
     const bool needsDoubleSix = difficulty == Difficulty::Cheat && !currentPlayer.isHuman;
-    return num == (needsDoubleSix ? 2 * kDieFaces : kDieFaces);
+    return num == (needsDoubleSix ? 2 * rules::kDieFaces : rules::kDieFaces);
 }
 
 int GameUtil::GetARandomIndex(int previousIndex) const {
     int face = previousIndex;
-    while (face == previousIndex) face = Random::Get().Range(1, kDieFaces + 1);
+    while (face == previousIndex) face = Random::Get().Range(1, rules::kDieFaces + 1);
     return face;
 }
 

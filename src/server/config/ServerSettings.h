@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "rules/Rewards.h"
+#include "rules/ServerConstants.h"
 #include "server/Clock.h"
 
 namespace hangars::server {
@@ -17,8 +18,8 @@ struct NetworkSettings {
     // The name under which players reach this machine. Empty: worked out from `listen`.
     std::string publicHost;
     // 0 lets the system choose a free port.
-    int port = 9933;
-    int httpPort = 8080;
+    int port = rules::kGamePort;
+    int httpPort = rules::kHttpPort;
     // Logged in or not.
     int maxConnections = 2000;
     // A connection that sends more than this, beyond one burst, is flooding and is closed.
