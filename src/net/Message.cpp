@@ -38,12 +38,14 @@ User ReadUser(const Object& object) {
 
 std::vector<Object> ToObjects(const std::vector<User>& users) {
     std::vector<Object> objects;
+    objects.reserve(users.size());
     for (const User& user : users) objects.push_back(ToObject(user));
     return objects;
 }
 
 std::vector<User> ReadUsers(const std::vector<Object>& objects) {
     std::vector<User> users;
+    users.reserve(objects.size());
     for (const Object& object : objects) users.push_back(ReadUser(object));
     return users;
 }

@@ -40,7 +40,8 @@ void BareGame::Launch(Scene::Builder build) {
     LanguagePreference::Restore();
 
     const Scene::Builder empty = [](Scene&) {};
-    Scene::Get().Register(GameUtil::SCENE_MAIN_MENU, build ? std::move(build) : empty);
+    if (!build) build = empty;
+    Scene::Get().Register(GameUtil::SCENE_MAIN_MENU, std::move(build));
     Scene::Get().Register(GameUtil::SCENE_GAME, empty);
     Scene::Get().Load(GameUtil::SCENE_MAIN_MENU);
     StepAlone(0);

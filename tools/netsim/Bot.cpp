@@ -82,19 +82,22 @@ void Bot::ActInMenu(double now) {
 }
 
 void Bot::ActInMatch(const GameBoardSFSController& driver, double now) {
-    const GameBoardController& board = *driver.gameBoardController;
     if (SeesResult()) {
         if (plan == Plan::PlayAgain) Tap("BtnPlayAgain");
         if (plan == Plan::Leave) Tap("BtnEndOnlineGame");
     } else if (driver.dialogMessage->gameObject->ActiveSelf()) {
         Tap("DialogMessage/Button1");
-    } else if (now < idleUntil) {
-        return;
-    } else if (driver.dialogBottomMessage->gameObject->ActiveSelf()) {
-        AnswerPrompt();
-    } else if (UseCard()) {
-        return;
-    } else if (board.canRollDice) {
+    } else if (now >= idleUntil) {
+        Play(driver);
+    }
+}
+
+void Bot::Play(const GameBoardSFSController& driver) {
+    if (driver.dialogBottomMessage->gameObject->ActiveSelf()) return AnswerPrompt();
+    if (UseCard()) return;
+
+    const GameBoardController& board = *driver.gameBoardController;
+    if (board.canRollDice) {
         if (game.CanTap(*board.btnDiceImg->gameObject)) Press(*board.btnDiceImg->gameObject);
     } else if (board.canClickPlane) {
         ChoosePlane(board);

@@ -37,6 +37,7 @@ private:
     bool DismissOverlays();
     void ActInMenu(double now);
     void ActInMatch(const GameBoardSFSController& driver, double now);
+    void Play(const GameBoardSFSController& driver);
     bool AnswerPrompt();
     bool UseCard();
     void ChoosePlane(const GameBoardController& board);

@@ -16,6 +16,7 @@ constexpr std::array<std::size_t, 6> kQuadTriangles{0, 1, 2, 0, 2, 3};
 // A glyph this close to its rasterised size and upright is put on whole pixels.
 constexpr float kUnscaledTolerance = 0.002F;
 
+// NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround is too slow for every vertex.
 Uint8 Byte(float channel) { return static_cast<Uint8>(std::clamp(channel, 0.0F, 1.0F) * 255 + 0.5F); }
 
 float Distance(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }

@@ -183,6 +183,7 @@ TEST_F(FriendGames, ASeatShowsTheLastCleanNicknameOrElseTheId) {
     Host();
     const auto update = [this](const std::vector<std::string>& nicknames) {
         std::vector<net::Object> entries;
+        entries.reserve(nicknames.size());
         for (const std::string& nickname : nicknames) {
             entries.push_back(net::Object().PutString("id", Id()).PutString("nn", nickname));
         }

@@ -128,8 +128,9 @@ TEST(SaveFiles, ADamagedFileIsSetAsideAndReadsAsEmpty) {
         {
             BareGame game(folder.Path());
             EXPECT_FALSE(game->saves->Exists(kCoins));
-            EXPECT_TRUE(game.HasLogged("set aside as " + path + ending));
-            EXPECT_TRUE(fs::exists(path + ending));
+            const std::string aside = path + ending;
+            EXPECT_TRUE(game.HasLogged("set aside as " + aside));
+            EXPECT_TRUE(fs::exists(aside));
             game->saves->Save(kCoins, 2);
         }
         EXPECT_EQ(BareGame(folder.Path())->saves->Load<int>(kCoins), 2);

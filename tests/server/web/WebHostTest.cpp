@@ -98,8 +98,10 @@ TEST_F(WebHostTest, OversizedAndMalformedRequestsCostOnlyTheirOwnConnection) {
 }
 
 TEST_F(WebHostTest, ACrowdOfSilentConnectionsHoldsUpNeitherOthersNorTheShutdown) {
+    constexpr int kCrowd = 300;
     std::vector<Descriptor> crowd;
-    for (int i = 0; i < 300; ++i) crowd.push_back(ConnectSilently(host->Port()));
+    crowd.reserve(kCrowd);
+    for (int i = 0; i < kCrowd; ++i) crowd.push_back(ConnectSilently(host->Port()));
     ExpectToServe();
     host.reset();
 }
