@@ -2,6 +2,7 @@
 #include "game/match/DialogEndGame.h"
 #include "game/match/MatchRecordController.h"
 #include "game/match/PlaneSprite.h"
+#include "rules/Die.h"
 #include "rules/board/Board.h"
 #include "scenes/match/MatchScene.h"
 #include "ui/Sprite.h"
@@ -27,7 +28,7 @@ public:
         for (const ui::Sprite* sprite : scene.FindAll<ui::Sprite>()) sprite->Preload(sprite->sprite);
 
         // What no sprite shows until the game has switched it.
-        PreloadSeries(*match_.btnDiceTopImg, "dice_", GameBoardController::kDieFaces);
+        PreloadSeries(*match_.btnDiceTopImg, "dice_", rules::kDieFaces);
         for (const auto* result : scene.FindAll<DialogEndGame>())
             PreloadSeries(*result->Chess, "ranking_", kMedals);
         for (const auto* record : scene.FindAll<MatchRecordController>()) {
