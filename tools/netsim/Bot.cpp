@@ -93,7 +93,10 @@ void Bot::ActInMatch(const GameBoardSFSController& driver, double now) {
 }
 
 void Bot::Play(const GameBoardSFSController& driver) {
-    if (driver.dialogBottomMessage->gameObject->ActiveSelf()) return AnswerPrompt();
+    if (driver.dialogBottomMessage->gameObject->ActiveSelf()) {
+        AnswerPrompt();
+        return;
+    }
     if (UseCard()) return;
 
     const GameBoardController& board = *driver.gameBoardController;
