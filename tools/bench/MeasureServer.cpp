@@ -70,6 +70,7 @@ Outcome Apply(const Load& load, const Process& server, int port, bool isBareRela
     outcome.arrivalSeconds = arrival.Milliseconds() / 1000;
 
     std::vector<int> actionsBefore;
+    actionsBefore.reserve(tables.size());
     for (const Table& table : tables) actionsBefore.push_back(table.ActionsPlayed());
     hall.io.run_for(load.pace);
     hall.relayMilliseconds = {};

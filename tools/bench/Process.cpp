@@ -1,15 +1,15 @@
 #include "Process.h"
 
-#include <sys/prctl.h>
-#include <sys/socket.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <csignal>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <stdexcept>
+
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace hangars::bench {
 
@@ -28,6 +28,7 @@ Process::Process(const std::string& program, std::vector<std::string> arguments,
     : program_(program) {
     arguments.insert(arguments.begin(), HANGARS_PROGRAMS "/" + program);
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
 
@@ -65,7 +66,8 @@ bool Process::ReadLine(std::string& line) {
 
 std::string Process::ReadAfter(std::string_view text) {
     for (std::string line; ReadLine(line);) {
-        if (const std::size_t at = line.find(text); at != std::string::npos) return line.substr(at + text.size());
+        if (const std::size_t at = line.find(text); at != std::string::npos)
+            return line.substr(at + text.size());
     }
     throw std::runtime_error(program_ + " ended early");
 }

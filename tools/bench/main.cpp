@@ -1,11 +1,10 @@
 // Measures the game and its server, each figure beside a bare baseline. docs/performance.md explains them.
-#include <sys/resource.h>
-
 #include <cmath>
 #include <cstdlib>
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
+#include <sys/resource.h>
 
 #include "Benchmarks.h"
 #include "Process.h"
@@ -62,6 +61,7 @@ int Main(int argc, char** argv) {
     Options options;
     std::pair size{options.width, options.height};
     std::vector<std::string> names;
+    names.reserve(kBenchmarks.size());
     for (const Benchmark& benchmark : kBenchmarks) names.emplace_back(benchmark.name);
     const std::vector<std::string> known = names;
 
