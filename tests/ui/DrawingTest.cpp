@@ -37,7 +37,8 @@ struct Easel : EngineDriver {
 
 TEST(Drawing, FillsShowTheirShareOfAPicture) {
     Easel easel;
-    auto& sprite = theme::Shape(*easel.screen, "Shape", {.size = {200, 200}, .colour = kPureRed, .radius = 10});
+    auto& sprite =
+        theme::Shape(*easel.screen, "Shape", {.size = {200, 200}, .colour = kPureRed, .radius = 10});
     sprite.fillAmount = 0.3F;
 
     struct Case {

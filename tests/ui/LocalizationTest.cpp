@@ -1,5 +1,3 @@
-#include "ui/Localization.h"
-
 #include <fstream>
 #include <set>
 
@@ -7,6 +5,7 @@
 
 #include "support/EngineDriver.h"
 #include "ui/Label.h"
+#include "ui/Localization.h"
 
 namespace hangars::ui {
 namespace {

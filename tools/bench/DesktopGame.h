@@ -12,8 +12,8 @@ class Canvas;
 
 namespace hangars::bench {
 
-// The game as main() puts it together, with its sound mixer and its saves on disk, but on the offscreen display
-// and a virtual clock. It stands at the main menu, with no server in reach.
+// The game as main() puts it together, with its sound mixer and its saves on disk, but on the offscreen
+// display and a virtual clock. It stands at the main menu, with no server in reach.
 class DesktopGame : public EngineDriver {
 public:
     // Of so many frames, one is drawn.

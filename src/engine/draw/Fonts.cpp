@@ -20,9 +20,9 @@ constexpr float kEmojiAboveBaseline = 0.92F;
 constexpr char32_t kLastKerned = 0x17F;
 
 bool PrefersEmoji(char32_t character) {
-    return character >= 0x1F000 ? character < 0x20000
-                                : character >= 0x2300 && character < 0x2C00 &&
-                                      (character < 0x2400 || character >= 0x2600);
+    return character >= 0x1F000
+               ? character < 0x20000
+               : character >= 0x2300 && character < 0x2C00 && (character < 0x2400 || character >= 0x2600);
 }
 
 std::uint64_t Key(char32_t first, char32_t second, Font font) {
@@ -66,7 +66,8 @@ struct Fonts::Typefaces {
 
         for (char32_t candidate : {character, kReplacementCharacter, U'?'}) {
             if (Typeface* typeface = FirstWith(candidate, font)) {
-                choice = {typeface, candidate, typeface == &emoji ? kEmojiWidth : typeface->Advance(candidate)};
+                choice = {typeface, candidate,
+                          typeface == &emoji ? kEmojiWidth : typeface->Advance(candidate)};
                 break;
             }
         }

@@ -18,7 +18,9 @@ void PopUpBubble(GameObject& bubble, Vec3 foldedScale, Vec3 fullScale) {
 }
 
 Tween& FoldBubbleLater(GameObject& bubble, Vec3 foldedScale) {
-    return tween::Scale(bubble, foldedScale, kResizeSeconds).SetEase(Ease::OutQuad).SetDelay(kShowSeconds - kResizeSeconds);
+    return tween::Scale(bubble, foldedScale, kResizeSeconds)
+        .SetEase(Ease::OutQuad)
+        .SetDelay(kShowSeconds - kResizeSeconds);
 }
 
 Routine HideBubbleLater(GameObject* bubble, int* showsLeft) {

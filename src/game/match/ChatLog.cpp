@@ -16,7 +16,8 @@ constexpr int kSampleLineCount = 30;
 
 void AddChatLine(ui::TextList& log, Colour colour, std::string_view speaker, std::string_view text) {
     const auto minutes = static_cast<int>(std::fmod(LocalNow(), kSecondsPerDay)) / 60;
-    log.Add(fmt::format("[{}][{:02}:{:02}]{}: {}[-]", ui::ColourCode(colour), minutes / 60, minutes % 60, speaker, text));
+    log.Add(fmt::format("[{}][{:02}:{:02}]{}: {}[-]", ui::ColourCode(colour), minutes / 60, minutes % 60,
+                        speaker, text));
 }
 
 void AddSampleLines(ui::TextList& log) {

@@ -62,7 +62,8 @@ void ThrowItemController::PlayThrowAnmation(int itemType, bool isTargetRightSide
         GameObject& object = Scene::Get().Instantiate(effectPrefabs[itemType], thrower);
         if (!throwItemList.empty()) object.depth = throwItemList.back()->gameObject->depth + 1;
         throwItemList.push_back(object.Get<ThrowItemEffectBase>());
-        throwItemList.back()->Play(*this, thrower, AnchorOf(targetPlayerIndex), isTargetRightSide, isThrowByMe);
+        throwItemList.back()->Play(*this, thrower, AnchorOf(targetPlayerIndex), isTargetRightSide,
+                                   isThrowByMe);
     });
 }
 

@@ -24,8 +24,8 @@ float SecondsOfHitFrame(const ThrowScript& script, int frame) {
 
 std::string ThrowScript::Frames::Name(int frame) const { return fmt::format("{}{:02}", prefix, frame); }
 
-void ThrowItemEffectBase::Play(ThrowItemController& controller, GameObject& upParent, GameObject& targetAnchor,
-                               bool isTargetRightSide, bool isThrowByMe) {
+void ThrowItemEffectBase::Play(ThrowItemController& controller, GameObject& upParent,
+                               GameObject& targetAnchor, bool isTargetRightSide, bool isThrowByMe) {
     throwItemController = &controller;
     downParent = &targetAnchor;
     gameObject->SetParent(upParent);
@@ -34,7 +34,9 @@ void ThrowItemEffectBase::Play(ThrowItemController& controller, GameObject& upPa
     StartRoutine(PlayNow(isTargetRightSide, isThrowByMe));
 }
 
-Routine ThrowItemEffectBase::PlayNow(bool /*isTargetRightSide*/, bool /*isThrowByMe*/) { co_await NextFrame(); }
+Routine ThrowItemEffectBase::PlayNow(bool /*isTargetRightSide*/, bool /*isThrowByMe*/) {
+    co_await NextFrame();
+}
 
 Routine ThrowItemEffectBase::Perform(const ThrowScript* script, bool isTargetRightSide, bool isThrowByMe) {
     const AudioUtil& audioUtil = AudioUtil::GetInstance();

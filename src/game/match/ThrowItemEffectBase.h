@@ -13,7 +13,8 @@ class Sprite;
 class AudioUtil;
 class ThrowItemController;
 
-// The two frame animations of a thrown item: its flight, at the thrower's panel, and its hit, at the target's.
+// The two frame animations of a thrown item: its flight, at the thrower's panel, and its hit, at the
+// target's.
 struct ThrowScript {
     struct Frames {
         const char* prefix;

@@ -25,21 +25,22 @@ Vec2 Cell(int index, int columns, int count) {
 
 void BuildTabs(GameObject& bar, DialogChat& chat) {
     const auto tab = [&](const char* name, const char* text, float x, void (DialogChat::*clicked)()) {
-        return theme::Tab(bar, name, {.text = text, .at = {x, 0}, .size = {168, 72}}, [&chat, clicked] {
-                   (chat.*clicked)();
-               }).background;
+        return theme::Tab(bar, name, {.text = text, .at = {x, 0}, .size = {168, 72}},
+                          [&chat, clicked] { (chat.*clicked)(); })
+            .background;
     };
     chat.imgBtnEmotions = tab("TabEmotions", "chat_emotions", -208, &DialogChat::BtnTabEmotionsClicked);
     chat.imgBtnSentences = tab("TabSentences", "chat_sentences", -40, &DialogChat::BtnTabSentencesClicked);
     chat.imgBtnChat = tab("TabChat", "chat_typing", 128, &DialogChat::BtnTabChatClicked);
-    theme::IconButton(bar, "BtnClose", {.icon = "icons/down", .at = {258, 0}, .size = 66}, [&chat] { chat.Hide(); });
+    theme::IconButton(bar, "BtnClose", {.icon = "icons/down", .at = {258, 0}, .size = 66},
+                      [&chat] { chat.Hide(); });
 }
 
 void BuildEmotions(GameObject& page, DialogChat& chat) {
     constexpr int kCount = DialogChat::emotionNames.size();
     for (int id = 0; id < kCount; ++id) {
-        ui::Sprite& face =
-            theme::Sprite(page, "Emotion" + std::to_string(id), {.at = Cell(id, 8, kCount), .size = {68, 68}});
+        ui::Sprite& face = theme::Sprite(page, "Emotion" + std::to_string(id),
+                                         {.at = Cell(id, 8, kCount), .size = {68, 68}});
         auto& button = face.gameObject->Add<DialogChatEmotions>();
         button.dialogChat = &chat;
         button.ID = id;
@@ -51,15 +52,17 @@ void BuildEmotions(GameObject& page, DialogChat& chat) {
 void BuildSentences(GameObject& page, DialogChat& chat) {
     constexpr Vec2 kSize{284, 66};
     for (int id = 1; id <= kSentenceCount; ++id) {
-        GameObject& card =
-            theme::Card(page, "Sentence" + std::to_string(id), {.at = Cell(id - 1, 2, kSentenceCount), .size = kSize});
+        GameObject& card = theme::Card(page, "Sentence" + std::to_string(id),
+                                       {.at = Cell(id - 1, 2, kSentenceCount), .size = kSize});
         auto& sentence = card.Add<DialogChatSentences>();
         sentence.dialogChat = &chat;
         sentence.ID = id;
         sentence.ImgBg = card.FindChild("Surface")->Get<ui::Sprite>();
-        chat.lblSentences.push_back(&theme::Label(card, "Label", {.at = {0, 1}, .fontSize = 24, .width = kSize.x - 24}));
+        chat.lblSentences.push_back(
+            &theme::Label(card, "Label", {.at = {0, 1}, .fontSize = 24, .width = kSize.x - 24}));
 
-        ui::Button& button = theme::Tappable(card, kSize + 6.F, [&sentence] { sentence.OnSentencesClicked(); });
+        ui::Button& button =
+            theme::Tappable(card, kSize + 6.F, [&sentence] { sentence.OnSentencesClicked(); });
         button.onPress = [&sentence](bool isDown) {
             isDown ? sentence.OnSentencesPressed() : sentence.OnSentencesReleased();
         };
@@ -76,9 +79,10 @@ void BuildTyping(GameObject& page, DialogChat& chat) {
 
     const auto submit = [&chat] { chat.OnSubmit(); };
     chat.chatInput = &theme::TextField(
-        page, "InputChat", {.hint = "chat_hint", .at = {-54, -142}, .size = {476, 72}, .characterLimit = kLongestLine},
-        submit);
-    theme::Button(page, "BtnSend", {.icon = "icons/send", .at = {244, -142}, .size = {96, 74}, .colour = theme::kOrange},
+        page, "InputChat",
+        {.hint = "chat_hint", .at = {-54, -142}, .size = {476, 72}, .characterLimit = kLongestLine}, submit);
+    theme::Button(page, "BtnSend",
+                  {.icon = "icons/send", .at = {244, -142}, .size = {96, 74}, .colour = theme::kOrange},
                   submit);
 }
 

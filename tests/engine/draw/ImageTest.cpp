@@ -1,6 +1,6 @@
-#include "engine/draw/Image.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/draw/Image.h"
 
 namespace hangars {
 namespace {
@@ -11,8 +11,9 @@ TEST(Image, SurvivesAPngRoundTripButDamagedOrHugeFilesAreRefused) {
     const std::string png = image.EncodePng();
     EXPECT_EQ(Image::Decode(png), image);
 
-    for (const std::string& bytes : {std::string(), png.substr(0, 12), png.substr(0, 45), std::string("\xFF\xD8\xFF"),
-                                     std::string("<svg width='9' height='9'/>"), Image(5000, 1).EncodePng()}) {
+    for (const std::string& bytes :
+         {std::string(), png.substr(0, 12), png.substr(0, 45), std::string("\xFF\xD8\xFF"),
+          std::string("<svg width='9' height='9'/>"), Image(5000, 1).EncodePng()}) {
         EXPECT_FALSE(Image::Decode(bytes)) << bytes.size();
     }
 }

@@ -1,9 +1,9 @@
 // Preloaded into a program, this prints a line when its first frame is up and holds it there. That way the
 // game and the bare window are timed alike, and the game is timed as it ships.
+#include <cstdio>
+
 #include <dlfcn.h>
 #include <unistd.h>
-
-#include <cstdio>
 
 #include "FinishDrawing.h"
 

@@ -30,7 +30,8 @@ struct Connection {
         stream.async_read_some(asio::buffer(bytes), [this](asio::error_code error, std::size_t size) {
             if (error) return;
             asio::write(stream, asio::buffer(bytes, size), error);
-            if (size > kHeartbeatSize && partner) asio::write(partner->stream, asio::buffer(bytes, size), error);
+            if (size > kHeartbeatSize && partner)
+                asio::write(partner->stream, asio::buffer(bytes, size), error);
             Read();
         });
     }

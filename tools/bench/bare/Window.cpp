@@ -15,7 +15,8 @@ constexpr int kSpritesAcross = 16;
 SDL_Texture* MakePicture(SDL_Renderer* renderer, int width, int height, SDL_BlendMode blendMode) {
     std::vector<SDL_Color> pixels;
     for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) pixels.push_back({static_cast<Uint8>(x), static_cast<Uint8>(y), 0, 200});
+        for (int x = 0; x < width; ++x)
+            pixels.push_back({static_cast<Uint8>(x), static_cast<Uint8>(y), 0, 200});
     }
     SDL_Texture* texture =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
@@ -39,7 +40,8 @@ void DrawFrames(SDL_Renderer* renderer, int width, int height) {
         SDL_RenderCopy(renderer, sky, nullptr, nullptr);
         SDL_RenderCopy(renderer, board, nullptr, &boardPlace);
         for (int i = 0; i < kSprites; ++i) {
-            const SDL_Rect place{(i * side + frame) % (width - side), i * (height - side) / kSprites, side, side};
+            const SDL_Rect place{(i * side + frame) % (width - side), i * (height - side) / kSprites, side,
+                                 side};
             SDL_RenderCopy(renderer, sprite, nullptr, &place);
         }
         SDL_RenderPresent(renderer);
