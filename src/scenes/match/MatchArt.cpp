@@ -35,7 +35,7 @@ public:
             PreloadSeries(*record->imgRankList[0], "ranking_", kMedals);
         }
         for (const MyColour colour : rules::kColours) Preload(PlaneSprite(colour) + "_won", {0, 0});
-        Preload("plane_base", {0, 0});
+        Preload("plane_base", {0, 0}, kZoomSharpness);
     }
 
 private:

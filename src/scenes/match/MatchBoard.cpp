@@ -11,7 +11,6 @@
 namespace hangars::scenes {
 namespace {
 
-constexpr float kZoomSharpness = 2;
 constexpr float kPlaneScale = 0.36F;
 
 // Beneath the planes and their glows, which are ordered by their z.

@@ -16,6 +16,7 @@ inline constexpr int kDialogCameraDepth = 30;
 
 // The layout, in design units from the centre of the screen. The advert banner takes the screen's lowest 88.
 inline constexpr float kBoardSize = 633.6F;
+inline constexpr float kZoomSharpness = 2;  // How far the board may be zoomed before its art turns soft.
 inline constexpr float kLocalDiceY = -306;  // Within the page, which moves down on a tall screen.
 
 // Online, a row above the board and a row below it hold a seat panel at either end. The pause and chat
