@@ -44,7 +44,9 @@ void Die3D::Rattle() {
     AudioUtil::GetInstance().PlaySoundEffect(
         gameBoardController->soundEffects[GameBoardController::SF_RollDice]);
     const auto angle = [] { return Random::Get().Range(0.F, 360.F); };
-    dice->SetEulerAngles({angle(), angle(), angle()});
+    // An even pitch would point the die's z axis up too often, and the tumble does not wholly forget it.
+    const float pitch = Degrees(std::asin(Random::Get().Range(-1.F, 1.F)));
+    dice->SetEulerAngles({pitch, angle(), angle()});
 }
 
 void Die3D::Launch(Vec3 impulse, float leastTorque) {
