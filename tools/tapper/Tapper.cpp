@@ -29,8 +29,8 @@ constexpr const char* kTexts[] = {
 };
 
 // Parts of the names of the controls that close, leave, give up or agree to.
-constexpr std::string_view kWaysOut[] = {"Back", "Close",  "Ok",    "Cancel", "No",   "Yes",    "Resign",
-                                         "Menu", "Button", "Pause", "Exit",   "Home", "InGame", "Continue"};
+constexpr std::string_view kWaysOut[] = {"Back", "Close",  "Ok",    "Cancel", "No",   "Yes", "Resign",
+                                         "Menu", "Button", "Pause", "Exit",   "Home", "End", "Continue"};
 
 bool LooksLikeAWayOut(const GameObject* object) {
     return std::any_of(std::begin(kWaysOut), std::end(kWaysOut), [object](std::string_view part) {

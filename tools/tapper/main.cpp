@@ -5,6 +5,7 @@
 #include "Tapper.h"
 #include "engine/draw/Image.h"
 #include "support/Driver.h"
+#include "support/OnlineTable.h"
 #include "support/TestServer.h"
 #include "support/Trials.h"
 #include "ui/Localization.h"
@@ -37,6 +38,9 @@ Trials::Outcome TapAway(std::uint64_t seed, const Options& options) {
                    .language = std::string(languages[seed % languages.size()])});
     Driver* const games[] = {&first, &second};
     Tapper tappers[] = {{first, random.Bits()}, {second, random.Bits()}};
+
+    // Left to themselves, two tappers would seldom meet.
+    if (seed % 2 == 0) MeetByQuickMatch(first, second);
 
     const double start = server.UtcSeconds();
     const auto elapsed = [&] { return server.UtcSeconds() - start; };
