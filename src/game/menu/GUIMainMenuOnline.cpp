@@ -97,8 +97,11 @@ void GUIMainMenu::OpenTargetPage() {
     if (target != GamePage::JoinRoom && target != GamePage::Rooms) return;
 
     gameUtil->isLastGameLocal = false;
-    gameUtil->currentGamePage->SetInactive();
-    (target == GamePage::JoinRoom ? guiJoinRoom->gameObject : guiRooms->gameObject)->SetActive(true);
+    if (target == GamePage::JoinRoom) {
+        guiJoinRoom->ReplaceCurrentPage();
+    } else {
+        guiRooms->ReplaceCurrentPage();
+    }
 }
 
 // A login can complete while another page is up, and then that is the one to leave.

@@ -121,14 +121,12 @@ void MainMenuSFSController::PlayOnlineOnReconnected() {
     if (!gameUtil->me || gameUtil->me->coins < required) {
         dialogMessage->Show({.message = "coins_not_enough", .onFirst = [this] {
                                  guiGate->HideGate(/*isImmediately=*/false);
-                                 gameUtil->currentGamePage->SetInactive();  // Matchmaking, or the room list.
-                                 guiMainMenu->gameObject->SetActive(true);
+                                 guiMainMenu->ReplaceCurrentPage();
                              }});
     } else if (IsJoinRoomActive()) {
         guiJoinRoom->StartJoinRoomProcess();
     } else {
-        gameUtil->currentGamePage->SetInactive();
-        guiJoinRoom->gameObject->SetActive(true);
+        guiJoinRoom->ReplaceCurrentPage();
     }
 }
 

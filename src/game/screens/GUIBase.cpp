@@ -61,6 +61,11 @@ void GUIBase::SwitchPage(GUIBase& targetPage, bool isMoveToLeftSide) {
 
 void GUIBase::SetInactive() { gameObject->SetActive(false); }
 
+void GUIBase::ReplaceCurrentPage() {
+    GameUtil::GetInstance().currentGamePage->SetInactive();
+    gameObject->SetActive(true);
+}
+
 void GUIBase::SetSwitchPageFalse() { isSwitchingPage = false; }
 
 bool GUIBase::AcceptPress() {

@@ -25,6 +25,8 @@ public:
     // Slides this page out and the target in, both to the left or both to the right.
     void SwitchPage(GUIBase& targetPage, bool isMoveToLeftSide);
     void SetInactive();
+    // Comes on without a slide, and switches off the page that was in front.
+    void ReplaceCurrentPage();
     virtual void SetSwitchPageFalse();
     // Lowers the bottom strip on a screen taller than the design.
     void AdjustItemsPosittion(GameObject* top, GameObject* bottom);
