@@ -27,7 +27,7 @@ void Animator::OnEnable() {
 
 void Animator::Draw(const DrawContext& context) { context.DrawCentred(Frame(), size); }
 
-void Animator::Prepare(float /*pixelsPerUnit*/) {
+void Animator::Prepare() {
     for (const State& state : states) {
         for (const std::string& frame : state.frames) Preload(frame, size);
     }

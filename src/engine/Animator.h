@@ -28,7 +28,7 @@ public:
 
     void OnEnable() override;
     void Draw(const DrawContext& context) override;
-    void Prepare(float pixelsPerUnit) override;
+    void Prepare() override;
 
 private:
     std::size_t state_ = 0;

@@ -13,8 +13,7 @@ public:
     Collider2D() = default;
     explicit Collider2D(Vec2 boxSize) : size(boxSize) {}
 
-    // A widget overrides this to be hit wherever it is drawn.
-    virtual Rect Box() const { return Rect::Around(centre, size); }
+    Rect Box() const { return Rect::Around(centre, size); }
 };
 
 }  // namespace hangars

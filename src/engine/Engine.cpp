@@ -123,8 +123,7 @@ bool Engine::HasPicture() const { return !parts_->scene.isFresh_; }
 void Engine::Draw(Display& display) {
     MakeCurrent();
     if (std::exchange(parts_->needsPreparing, false)) {
-        const float pixelsPerUnit = display.Size().y / parts_->screen.DesignSize().y;
-        for (Renderer* renderer : parts_->scene.FindAll<Renderer>()) renderer->Prepare(pixelsPerUnit);
+        for (Renderer* renderer : parts_->scene.FindAll<Renderer>()) renderer->Prepare();
     }
     Canvas& canvas = display.BeginFrame(Pictures::Get(), Fonts::Get());
     for (const Camera* camera : Camera::All()) camera->Draw(canvas);

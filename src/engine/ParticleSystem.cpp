@@ -71,6 +71,6 @@ void ParticleSystem::Draw(const DrawContext& context) {
     }
 }
 
-void ParticleSystem::Prepare(float /*pixelsPerUnit*/) { Preload(settings.sprite, Vec2(settings.size.high)); }
+void ParticleSystem::Prepare() { Preload(settings.sprite, Vec2(settings.size.high)); }
 
 }  // namespace hangars

@@ -46,7 +46,7 @@ public:
     void OnDisable() override;
     void Update() override;
     void Draw(const DrawContext& context) override;
-    void Prepare(float pixelsPerUnit) override;
+    void Prepare() override;
 
 private:
     struct Particle {

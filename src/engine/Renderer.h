@@ -31,7 +31,7 @@ public:
     virtual void Draw(const DrawContext& context) = 0;
     // Called for every renderer of a scene, shown or not, when the scene has been loaded on a display: the
     // moment to rasterise what Draw will need.
-    virtual void Prepare(float /*pixelsPerUnit*/) {}
+    virtual void Prepare() {}
 
 protected:
     // Has a picture ready for DrawCentred at that size and, where zoom is above 1, magnified by it.

@@ -19,7 +19,7 @@ public:
         : sprite(std::move(name)), size(drawnSize) {}
 
     void Draw(const DrawContext& context) override;
-    void Prepare(float pixelsPerUnit) override;
+    void Prepare() override;
 };
 
 }  // namespace hangars

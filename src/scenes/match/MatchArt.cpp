@@ -23,7 +23,7 @@ public:
 
     void Draw(const DrawContext& /*context*/) override {}
 
-    void Prepare(float /*pixelsPerUnit*/) override {
+    void Prepare() override {
         Scene& scene = Scene::Get();
         for (const ui::Sprite* sprite : scene.FindAll<ui::Sprite>()) sprite->Preload(sprite->sprite);
 
