@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <memory>
 #include <string>
 
 #include <utf8proc.h>
@@ -13,13 +15,10 @@ namespace {
 
 constexpr char32_t kReplacementCharacter = 0xFFFD;
 constexpr char32_t kLastSingleUnit = 0xFFFF;
-constexpr char32_t kNextLine = 0x85;
 
-constexpr std::array kAllowedCategories = {
-    UTF8PROC_CATEGORY_LU, UTF8PROC_CATEGORY_LL, UTF8PROC_CATEGORY_LT, UTF8PROC_CATEGORY_LM,
-    UTF8PROC_CATEGORY_LO, UTF8PROC_CATEGORY_MN, UTF8PROC_CATEGORY_MC, UTF8PROC_CATEGORY_ND,
-    UTF8PROC_CATEGORY_PC, UTF8PROC_CATEGORY_ZS, UTF8PROC_CATEGORY_ZL, UTF8PROC_CATEGORY_ZP,
-};
+constexpr std::array kReservedNames = {kGuestName, "fuck"};
+
+enum class Kind { Base, Mark, Blank, Other };
 
 // A byte that is not UTF-8 becomes the replacement character, which no nickname may hold.
 std::u32string Decode(std::string_view text) {
@@ -34,16 +33,54 @@ std::u32string Decode(std::string_view text) {
     return characters;
 }
 
-bool IsAllowed(char32_t character) {
-    if ((character >= '\t' && character <= '\r') || character == kNextLine) return true;
-    const auto category = utf8proc_category(static_cast<utf8proc_int32_t>(character));
-    return std::ranges::find(kAllowedCategories, category) != kAllowedCategories.end();
+// Controls, line and paragraph breaks, format characters and symbols are all Other.
+Kind KindOf(char32_t character) {
+    switch (utf8proc_category(static_cast<utf8proc_int32_t>(character))) {
+        case UTF8PROC_CATEGORY_LU:
+        case UTF8PROC_CATEGORY_LL:
+        case UTF8PROC_CATEGORY_LT:
+        case UTF8PROC_CATEGORY_LM:
+        case UTF8PROC_CATEGORY_LO:
+        case UTF8PROC_CATEGORY_ND:
+        case UTF8PROC_CATEGORY_PC:
+            return Kind::Base;
+        case UTF8PROC_CATEGORY_MN:
+        case UTF8PROC_CATEGORY_MC:
+            return Kind::Mark;
+        case UTF8PROC_CATEGORY_ZS:
+            return Kind::Blank;
+        default:
+            return Kind::Other;
+    }
+}
+
+// Compatibility forms and case folded away: "ＧＵＥＳＴ" reads as "guest".
+std::string Folded(std::string_view name) {
+    utf8proc_uint8_t* mapped = nullptr;
+    const auto size =
+        utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(name.data()),
+                     static_cast<utf8proc_ssize_t>(name.size()), &mapped,
+                     static_cast<utf8proc_option_t>(UTF8PROC_STABLE | UTF8PROC_COMPOSE | UTF8PROC_COMPAT |
+                                                    UTF8PROC_CASEFOLD | UTF8PROC_IGNORE));
+    const std::unique_ptr<utf8proc_uint8_t, decltype(&std::free)> owner(mapped, &std::free);
+    if (size < 0) return std::string(name);
+    return {reinterpret_cast<const char*>(mapped), static_cast<std::size_t>(size)};
 }
 
 }  // namespace
 
 bool HasInvalidNicknameChar(std::string_view name) {
-    return name.starts_with(' ') || name.ends_with(' ') || !std::ranges::all_of(Decode(name), IsAllowed);
+    const std::u32string characters = Decode(name);
+    if (characters.empty()) return false;
+    if (KindOf(characters.front()) != Kind::Base || KindOf(characters.back()) == Kind::Blank) return true;
+    int marks = 0;
+    for (const char32_t character : characters) {
+        const Kind kind = KindOf(character);
+        if (kind == Kind::Other) return true;
+        marks = kind == Kind::Mark ? marks + 1 : 0;
+        if (marks > kMostMarksOnALetter) return true;
+    }
+    return false;
 }
 
 bool IsNicknameTooLong(std::string_view name) {
@@ -52,6 +89,16 @@ bool IsNicknameTooLong(std::string_view name) {
     return units > kMaxNicknameLength;
 }
 
-bool IsReservedNickname(std::string_view name) { return name == kGuestName || name == "fuck"; }
+bool IsReservedNickname(std::string_view name) {
+    return std::ranges::find(kReservedNames, Folded(name)) != kReservedNames.end();
+}
+
+NicknameFault FindNicknameFault(std::string_view name) {
+    if (name.empty()) return NicknameFault::Empty;
+    if (HasInvalidNicknameChar(name)) return NicknameFault::InvalidChar;
+    if (IsNicknameTooLong(name)) return NicknameFault::TooLong;
+    if (IsReservedNickname(name)) return NicknameFault::Reserved;
+    return NicknameFault::None;
+}
 
 }  // namespace hangars::rules

@@ -1,6 +1,3 @@
-#include <algorithm>
-#include <cctype>
-
 #include <fmt/core.h>
 
 #include "rules/Nickname.h"
@@ -25,20 +22,13 @@ WebResponse Updated(int result, int status = WebResponse::kOk) {
 
 WebResponse NotYours() { return WebResponse::Text("not your account", WebResponse::kForbidden); }
 
-bool IsAcceptableNickname(std::string_view name) {
-    // Tabs and line breaks pass for white space, but would break the labels of other players.
-    const bool hasControls = std::ranges::any_of(name, [](unsigned char c) { return std::iscntrl(c) != 0; });
-    return !name.empty() && !hasControls && !rules::IsNicknameTooLong(name) &&
-           !rules::HasInvalidNicknameChar(name) && !rules::IsReservedNickname(name);
-}
-
 }  // namespace
 
 WebResponse WebApi::UpdateNickname(const WebRequest& request) const {
     const std::string_view id = request.Field("i");
     const std::string_view nickname = request.Field("n");
     if (!MayActFor(id, request)) return Updated(kNotRenamed, WebResponse::kForbidden);
-    if (!IsAcceptableNickname(nickname)) return Updated(kNotRenamed);
+    if (rules::FindNicknameFault(nickname) != rules::NicknameFault::None) return Updated(kNotRenamed);
 
     const RenameResult result = accounts_.Rename(id, nickname);
     if (result == RenameResult::Taken) return Updated(kNicknameTaken);

@@ -53,6 +53,7 @@ TEST_F(SettingsPage, ARefusedNicknameSaysWhyAndChangesNothing) {
         {"", "nickname_empty"},           {"a-b", "nickname_invaid_char"},
         {"Ace ", "nickname_invaid_char"}, {"abcdefghijklmnop", "nickname_too_long"},
         {"guest", "nickname_invalid"},    {"Taken", "nickname_used"},
+        {"GUEST", "nickname_invalid"},    {"Ace\u2028", "nickname_invaid_char"},
     };
     for (const auto& [nickname, message] : cases) {
         Submit(nickname);
