@@ -6,6 +6,7 @@
 
 #include <SDL_image.h>
 
+#include "engine/draw/PngChunks.h"
 #include "engine/draw/Surface.h"
 
 namespace hangars {
@@ -26,14 +27,6 @@ std::uint32_t BigEndian(std::string_view bytes, std::size_t at, std::size_t coun
         value = value << 8 | static_cast<std::uint8_t>(byte);
     }
     return value;
-}
-
-bool IsModestPng(std::string_view bytes) {
-    constexpr std::size_t kWidthAt = 16;
-    // The decoder does not notice that a file has been cut short, and reads on into stale memory.
-    const bool isWhole = bytes.rfind("IEND") != std::string_view::npos;
-    return bytes.starts_with("\x89PNG") && isWhole && BigEndian(bytes, kWidthAt, 4) <= kMaxDecodedSide &&
-           BigEndian(bytes, kWidthAt + 4, 4) <= kMaxDecodedSide;
 }
 
 // Walks the segments up to the frame header (baseline, extended or progressive), which holds the size.
@@ -77,7 +70,8 @@ Image::Image(int width, int height)
     : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height) {}
 
 std::optional<Image> Image::Decode(std::string_view bytes) {
-    if (IsModestPng(bytes)) return UnlessEmpty(ToImage(Surface(IMG_LoadPNG_RW(Reader(bytes).get()))));
+    if (IsWholePng(bytes, static_cast<int>(kMaxDecodedSide)))
+        return UnlessEmpty(ToImage(Surface(IMG_LoadPNG_RW(Reader(bytes).get()))));
     if (IsModestJpeg(bytes)) return UnlessEmpty(ToImage(Surface(IMG_LoadJPG_RW(Reader(bytes).get()))));
     return std::nullopt;
 }

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string_view>
+
+namespace hangars {
+
+// Whether the bytes are one whole PNG file, with nothing after it, of a picture that is no wider and no
+// higher than `largestSide`. It walks the chunks without unpacking any, because the decoder does not notice
+// that a file has been cut short and reads on into stale memory.
+bool IsWholePng(std::string_view bytes, int largestSide);
+
+}  // namespace hangars
