@@ -1,5 +1,8 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
+#include "rules/ActionStrings.h"
 #include "server/Server.h"
 #include "server/support/Table.h"
 
@@ -39,10 +42,15 @@ TEST(Help, ComesToASilentSeatForOneTurnOnly) {
 
     table.Pass(kSecond);
     EXPECT_TRUE(table[1].Take("hp"));
-    table.Report(1, "ga.ro", "r03N0");
+    for (int report = 0; report < 10 && table[1].turnSeat == 0; ++report) {
+        table[1].PlayTurn(3);
+        table.Pass();
+    }
     table.Report(1, "ga.ro", "r11N0");
     table.Report(1, "ga.ro", "r05N0");
-    EXPECT_EQ(table[0].TakeActions(), (Actions{"r03N01", "r11N00"}));
+    const Actions actions = table[0].TakeActions();
+    ASSERT_FALSE(actions.empty());
+    EXPECT_EQ(actions.back(), "r11N00");
 }
 
 TEST(Help, IsAskedOfEachPresentSeatInTurnAndTheFirstReportCounts) {
@@ -57,7 +65,31 @@ TEST(Help, IsAskedOfEachPresentSeatInTurnAndTheFirstReportCounts) {
 
     table[1].Report("ga.ro", "r02N0");
     table.Report(3, "ga.ro", "r04N0");
-    EXPECT_EQ(table[3].TakeActions(), Actions{"r02N00"});
+    const Actions actions = table[3].TakeActions();
+    ASSERT_EQ(actions.size(), 1U);
+    EXPECT_EQ(rules::RollActionString::ParseRelay(actions[0]).value().seat, 0);
+}
+
+TEST(Help, AHelperRollsTheServersNumberAndBetsOnIt) {
+    Table table;
+    table.Start(2, Table::kRatioGroup);
+    table.Cut(0);
+
+    table.Report(1, "ga.ro", "r06N6", Object().PutInt("br", 6));
+    std::vector<rules::RollActionString> helped;
+    for (int report = 0; report < 200 && helped.size() < 12; ++report) {
+        table[1].PlayTurn(rules::kBonusNumber);
+        table.Pass();
+        for (const std::string& action : table[1].TakeActions()) {
+            const auto roll = rules::RollActionString::ParseRelay(action);
+            if (roll && roll->seat == 0) helped.push_back(*roll);
+        }
+    }
+    ASSERT_EQ(helped.size(), 12U);
+    EXPECT_EQ(helped[0].bet, helped[0].number);
+    std::set<int> numbers;
+    for (const auto& roll : helped) numbers.insert(roll.number);
+    EXPECT_GE(numbers.size(), 3U);
 }
 
 TEST(Rejoin, BringsTheMissedActionsAndTheSeatBack) {

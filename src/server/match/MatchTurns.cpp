@@ -1,4 +1,5 @@
 #include "rules/ServerConstants.h"
+#include "server/Random.h"
 #include "server/config/ServerSettings.h"
 #include "server/match/Match.h"
 
@@ -28,6 +29,12 @@ void Match::OnRoll(Seat& sender, const net::Object& report) {
     if (!roll || roll->number < 1 || roll->number > rules::kDieFaces) return;
     if (!MayReport(sender, roll->seat, Step::Roll, report) || !IsBetValid(sender, *roll, report)) return;
 
+    // A helper's die would hand another seat the helper's luck, so the server throws its own.
+    const bool isHelped = sender.index != roll->seat;
+    if (isHelped) {
+        roll->number = context_.random.Between(1, rules::kDieFaces);
+        if (roll->bet > 0) roll->bet = roll->number * betRatio_;
+    }
     if (roll->bet > 0) {
         betRatio_ = roll->bet;
         sender.hasBet = true;
@@ -35,7 +42,7 @@ void Match::OnRoll(Seat& sender, const net::Object& report) {
 
     const int idleRollLimit = context_.settings.match.idleRollLimit;
     net::Object relay;
-    if (sender.index == roll->seat) {
+    if (!isHelped) {
         turn_.isSilent = false;
         sender.idleRolls = report.GetBool("ie") ? sender.idleRolls + 1 : 0;
         if (sender.idleRolls > 0) relay.PutInt("cl", idleRollLimit - sender.idleRolls);
