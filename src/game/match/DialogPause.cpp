@@ -63,6 +63,14 @@ void DialogPause::RefreshSwitches() {
     ShowSide(*btnDiceKind, gameController->isDice3D);
 }
 
+void DialogPause::Answer(Control control) {
+    if (isActive) {
+        (this->*control)();
+    } else {
+        InitCheckboxes();  // A switch turns itself over when tapped; show again what holds.
+    }
+}
+
 void DialogPause::Update() {
     if (Input::Get().KeyHeld(Key::Escape)) BtnContinueClicked();
 }

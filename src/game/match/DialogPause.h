@@ -32,6 +32,11 @@ public:
 
     bool enableDualDice = false;
 
+    // The scene binds every control through this: the controls answer only while the dialog is up, for a tap
+    // as it closes would change the game that has resumed.
+    using Control = void (DialogPause::*)();
+    void Answer(Control control);
+
     // Whether the screen has room for a second dice control.
     static bool OffersDualDice();
 

@@ -11,7 +11,7 @@ constexpr float kRowHeight = 74;
 constexpr float kFrameHeight = 236;  // The header, the margins and the row of buttons.
 constexpr Vec2 kTwoWaySize{300, 56};
 
-using Handler = void (DialogPause::*)();
+using Handler = DialogPause::Control;
 
 struct Side {
     const char* name;
@@ -52,7 +52,7 @@ public:
     }
 
     theme::Action Bound(Handler handler) {
-        return [&dialog = dialog_, handler] { (dialog.*handler)(); };
+        return [&dialog = dialog_, handler] { dialog.Answer(handler); };
     }
 
     Vec2 Next() { return {0, y_ -= kRowHeight}; }

@@ -8,6 +8,7 @@
 #include "game/services/LocalSaveUtil.h"
 #include "game/services/PrefsUtil.h"
 #include "support/Driver.h"
+#include "ui/Toggle.h"
 
 namespace hangars {
 namespace {
@@ -79,6 +80,37 @@ TEST(DialogPause, SavesAndRecordsEachChangeOnce) {
     EXPECT_EQ(Save::GetInt("sp", 0), 1);
     EXPECT_TRUE(PrefsUtil::GetBool("im", false));
     EXPECT_FALSE(game.IsShown("TopControl"));
+}
+
+TEST(DialogPause, ItsControlsDoNothingOnceContinueIsPressed) {
+    Driver game({.setup = kTallScreen});
+    game.StartLocal(kTwoPeople);
+    const GameBoardController& match = game.Match();
+    const auto settings = [&match] {
+        std::vector<int> now{match.canShake,           match.canZoom,
+                             match.autoZoomOut,        match.isDice3D,
+                             match.isSelfAutoRollDice, match.dialogPause->enableDualDice,
+                             Save::GetInt("sp", 0),    PrefsUtil::GetBool("im", false)};
+        for (const char* tag : {"csk", "ez", "az", "edc", "i3"}) now.push_back(Save::GetBool(tag, true));
+        return now;
+    };
+    const auto before = settings();
+
+    for (const char* control : {"ChkShakeToRoll", "ChkEnableZoom", "ChkAutoZoomOut", "ChkAutoRoll",
+                                "ChkDualDice", "BtnSpeedFast", "BtnDice3D", "BtnAudioOff"}) {
+        Pause(game);
+        const Vec2 place = game.PlaceOf(game.Find(control));
+        game.device.events.clear();
+        game.Tap("BtnContinue");
+        game.TapAt(place);
+        game.Wait(0.5);
+
+        EXPECT_EQ(settings(), before) << control;
+        EXPECT_THAT(game.device.EventLines(), testing::IsEmpty()) << control;
+        EXPECT_FALSE(game.IsShown("DialogPause"));
+    }
+    Pause(game);
+    EXPECT_EQ(game.Find("ChkShakeToRoll").Get<ui::Toggle>()->IsOn(), match.canShake);
 }
 
 TEST(DialogPause, TheDieCanBeChangedBackEvenAfterAShake) {
