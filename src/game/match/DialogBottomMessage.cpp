@@ -1,5 +1,7 @@
 #include "game/match/DialogBottomMessage.h"
 
+#include <iterator>
+
 #include "engine/Tween.h"
 #include "game/match/DialogChat.h"
 #include "game/match/GameBoardController.h"
@@ -12,7 +14,7 @@ namespace {
 struct Prompt {
     const char* text;
     bool isQuestion;
-    float seconds;
+    float seconds;  // None for a prompt that stays until it is answered.
 };
 
 // By BoardMessageType.
@@ -21,6 +23,13 @@ constexpr Prompt kPrompts[] = {
     {"draw_rejected", false, 5},
     {"resign_confirm", true, 5},
 };
+// For a type beyond the table: no text, both buttons, and no timer.
+constexpr Prompt kEmptyPrompt{"", true, 0};
+
+const Prompt& PromptOf(BoardMessageType type) {
+    const auto index = static_cast<std::size_t>(type);
+    return index < std::size(kPrompts) ? kPrompts[index] : kEmptyPrompt;
+}
 
 constexpr float kSlideSeconds = 0.5F;
 
@@ -45,11 +54,11 @@ void DialogBottomMessage::ShowMessage(BoardMessageType type) {
     gameObject->SetActive(true);
     SlideTo(*gameObject, 0);
 
-    const Prompt& prompt = kPrompts[static_cast<int>(type)];
-    lblMessage->SetKey(prompt.text);
+    const Prompt& prompt = PromptOf(type);
+    lblMessage->SetKey(prompt.text);  // No key shows no text.
     btnYes->SetActive(prompt.isQuestion);
     lblBtnNo->SetKey(prompt.isQuestion ? "no" : "yes");
-    StartRoutine(AutoHideDialog(prompt.seconds));
+    if (prompt.seconds > 0) StartRoutine(AutoHideDialog(prompt.seconds));
 }
 
 Routine DialogBottomMessage::AutoHideDialog(float seconds) {
@@ -63,7 +72,10 @@ void DialogBottomMessage::AnswerAfterClick(bool isYes) {
 
 void DialogBottomMessage::Answer(bool isYes) {
     if (!std::exchange(awaitsAnswer_, false)) return;
-    shouldShowBanner = !isYes;  // After a yes the result follows.
+    // After a yes to a question of the match its result follows.
+    const bool isAboutTheMatch =
+        messgaeType == BoardMessageType::DrawRequest || messgaeType == BoardMessageType::ResignConfirm;
+    shouldShowBanner = !(isYes && isAboutTheMatch);
     HideDialog();
     if (messgaeType == BoardMessageType::DrawRequest) gameBoardSFSController->ReplyDrawRequest(isYes);
     if (messgaeType == BoardMessageType::ResignConfirm && isYes) gameBoardSFSController->TellServerToResign();

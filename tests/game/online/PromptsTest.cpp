@@ -1,4 +1,5 @@
 #include "ScriptedGame.h"
+#include "game/match/DialogBottomMessage.h"
 #include "game/match/DialogPlayerInfo.h"
 #include "game/match/DrawRequestEffect.h"
 #include "ui/Button.h"
@@ -88,6 +89,22 @@ TEST_F(Prompts, ARefusalHasOneButtonAndGoesByItself) {
     EXPECT_EQ(game.TextOf("BtnNo"), ui::Localize("yes"));
     game.Wait(4.6);
     EXPECT_FALSE(game.IsShown("DialogBottomMessage"));
+}
+
+TEST_F(Prompts, APromptOfNoKnownKindIsEmptyAsksAndWaitsForItsAnswer) {
+    StartMatch({.mySeat = 1});
+    game.Wait(3);  // The banner is up.
+    game.The<DialogBottomMessage>().ShowMessage(static_cast<BoardMessageType>(3));
+    game.Wait(11);
+    EXPECT_EQ(game.TextOf("DialogBottomMessage/LblMessage"), "");
+    EXPECT_TRUE(game.IsShown("DialogBottomMessage/BtnYes"));
+    EXPECT_EQ(game.TextOf("DialogBottomMessage/BtnNo"), ui::Localize("no"));
+
+    game.Tap("DialogBottomMessage/BtnYes");
+    game.Wait(1);
+    EXPECT_FALSE(game.IsShown("DialogBottomMessage"));
+    EXPECT_TRUE(server.Take("ga.dy").empty());
+    EXPECT_TRUE(server.Take("ga.rs").empty());
 }
 
 TEST_F(Prompts, TheSpinnerShowsOnlyInAWaitOfASecond) {
