@@ -130,6 +130,7 @@ void GameBoardController::InitMap() {
 void GameBoardController::ShowBoardPicture() {
     std::string picture = fmt::format("_Map/map_{}", mapId);
     if (mapId == rules::kDangerZoneBoard) picture += TwoSeatSuffix(players);
+    if (!map->bomberLands.empty()) picture += "_dz";
     imgMap->sprite = std::move(picture);
 }
 
@@ -138,6 +139,7 @@ void GameBoardController::InitGameBoard() {
         LocalSaveUtil::GetMapSaveString(LocalSaveUtil::EnabledDangerZone, mapId), false);
     map->InitLands();
     InitBomberLand();
+    ShowBoardPicture();  // Now that the board knows whether it has its danger zone.
     finishedPlayers.clear();
 
     if (isOnline) {

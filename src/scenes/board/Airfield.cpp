@@ -78,7 +78,7 @@ Airfield::Hangar SurveyHangar(const rules::Board& board, MyColour colour) {
 
 }  // namespace
 
-Airfield::Airfield(const rules::Board& board, const Colours& shown)
+Airfield::Airfield(const rules::Board& board, const Colours& shown, bool isDangerZoneOn)
     : halfSize(kBoardPictureSize / 2 / (board.dangerZone ? kDangerZoneCloseUp : 1)) {
     for (int land = 0; land < board.LandCount(); ++land) {
         const Stop stop = SurveyStop(board, shown, land);
@@ -90,7 +90,7 @@ Airfield::Airfield(const rules::Board& board, const Colours& shown)
     }
     for (const rules::Flight& flight : board.flights) routes.push_back(SurveyRoute(board, flight));
     for (const MyColour colour : shown) hangars.push_back(SurveyHangar(board, colour));
-    if (board.dangerZone) dangerZone = PositionOf(board, board.dangerZone->land);
+    if (board.dangerZone && isDangerZoneOn) dangerZone = PositionOf(board, board.dangerZone->land);
 }
 
 }  // namespace hangars::scenes::board

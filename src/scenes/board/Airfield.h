@@ -58,14 +58,14 @@ struct Airfield {
         Rect bounds;
     };
 
-    Airfield(const rules::Board& board, const Colours& shown);
+    Airfield(const rules::Board& board, const Colours& shown, bool isDangerZoneOn);
 
     float halfSize;
     std::vector<Stop> stops;
     std::vector<Taxiway> taxiways;
     std::vector<Route> routes;
     std::vector<Hangar> hangars;
-    std::optional<Vec2> dangerZone;
+    std::optional<Vec2> dangerZone;  // Only while it is on.
 };
 
 inline Vec2 Direction(Vec2 from, Vec2 to) { return (to - from) / Length(to - from); }

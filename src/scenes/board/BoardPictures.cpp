@@ -5,8 +5,8 @@
 
 namespace hangars::scenes {
 
-std::string PaintBoard(const rules::Board& board, const std::vector<MyColour>& shown) {
-    const board::Airfield airfield(board, shown);
+std::string PaintBoard(const rules::Board& board, const std::vector<MyColour>& shown, bool isDangerZoneOn) {
+    const board::Airfield airfield(board, shown, isDangerZoneOn);
     Svg svg(kBoardPictureSize);
     board::PaintGround(svg, airfield);
     board::PaintDangerZone(svg, airfield);
@@ -19,16 +19,20 @@ std::string PaintBoard(const rules::Board& board, const std::vector<MyColour>& s
 
 std::vector<std::string> AddBoardPictures(Pictures& pictures) {
     std::vector<std::string> names;
-    const auto add = [&](int number, const char* suffix, const board::Colours& shown) {
+    const auto add = [&](int number, std::string suffix, const board::Colours& shown, bool isDangerZoneOn) {
         names.push_back("_Map/map_" + std::to_string(number) + suffix);
-        pictures.AddPainter(names.back(),
-                            [number, shown] { return PaintBoard(rules::GetBoard(number), shown); });
+        pictures.AddPainter(names.back(), [number, shown, isDangerZoneOn] {
+            return PaintBoard(rules::GetBoard(number), shown, isDangerZoneOn);
+        });
     };
-    for (int number = 0; number < rules::kBoardCount; ++number) {
-        add(number, "", {rules::kColours.begin(), rules::kColours.end()});
+    const board::Colours all(rules::kColours.begin(), rules::kColours.end());
+    for (int number = 0; number < rules::kBoardCount; ++number) add(number, "", all, false);
+    for (const bool isDangerZoneOn : {false, true}) {
+        const std::string zone = isDangerZoneOn ? "_dz" : "";
+        if (isDangerZoneOn) add(rules::kDangerZoneBoard, zone, all, true);
+        add(rules::kDangerZoneBoard, "_rnb" + zone, {MyColour::RED, MyColour::BLUE}, isDangerZoneOn);
+        add(rules::kDangerZoneBoard, "_yng" + zone, {MyColour::YELLOW, MyColour::GREEN}, isDangerZoneOn);
     }
-    add(rules::kDangerZoneBoard, "_rnb", {MyColour::RED, MyColour::BLUE});
-    add(rules::kDangerZoneBoard, "_yng", {MyColour::YELLOW, MyColour::GREEN});
     return names;
 }
 

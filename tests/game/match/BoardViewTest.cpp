@@ -2,9 +2,11 @@
 
 #include "engine/Camera.h"
 #include "engine/Collider2D.h"
+#include "engine/SpriteRenderer.h"
 #include "game/entity/Player.h"
 #include "game/match/GameBoardController.h"
 #include "game/match/GameCameraController.h"
+#include "game/services/GameUtil.h"
 #include "support/Driver.h"
 
 namespace hangars {
@@ -118,6 +120,30 @@ TEST(BoardView, TheBoardZoomsOutForAMoveAndForTheComputersTurn) {
 
         EXPECT_EQ(game.Match().currentScale, 0);
         EXPECT_EQ(game.Lands(MyColour::RED)[0], roll == 2 ? 76 : 77);
+    }
+}
+
+TEST(BoardView, TheDangerBoardShowsItsZoneOnlyWhenItIsOn) {
+    struct Case {
+        LocalSetup setup;
+        std::string picture;
+    };
+    const Seat me = Seat::Human;
+    for (const Case& each : {
+             Case{{.red = me, .yellow = me, .blue = me, .board = 16}, "_Map/map_16"},
+             Case{{.red = me, .yellow = me, .blue = me, .board = 16, .dangerZone = true}, "_Map/map_16_dz"},
+             Case{{.red = me, .blue = me, .board = 16}, "_Map/map_16_rnb"},
+             Case{{.yellow = me, .green = me, .board = 16, .dangerZone = true}, "_Map/map_16_yng_dz"},
+         }) {
+        Driver game;
+        game.StartLocal(each.setup);
+        EXPECT_EQ(game.Match().imgMap->sprite, each.picture);
+
+        game.Tap("BtnPause");
+        game.Tap("BtnBackToMainMenu");
+        game.WaitForScene(GameUtil::SCENE_MAIN_MENU);
+        game.ContinueLocal();
+        EXPECT_EQ(game.Match().imgMap->sprite, each.picture) << "continued";
     }
 }
 

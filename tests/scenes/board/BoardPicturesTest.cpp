@@ -43,6 +43,24 @@ public:
         return *most > kSamples / 2 ? rules::kColours[most - votes.begin()] : NONE;
     }
 
+    // How many of the points on a circle round a spot show that colour.
+    int CountOnCircle(Vec2 centre, float radius, Colour wanted) const {
+        int count = 0;
+        for (int sample = 0; sample < kCircleSamples; ++sample) {
+            // Half a step off, to miss the arms that run along the axes.
+            const float degrees = 360.F * (static_cast<float>(sample) + 0.5F) / kCircleSamples;
+            const Vec2 at = centre + Rotated({radius, 0}, degrees);
+            const Image::Pixel pixel =
+                image_.At(kSize / 2 + static_cast<int>(at.x), kSize / 2 - static_cast<int>(at.y));
+            const Vec3 difference =
+                Vec3(pixel.r, pixel.g, pixel.b) - Vec3(wanted.r, wanted.g, wanted.b) * 255.F;
+            if (Length(difference) < kTolerance / 2) ++count;
+        }
+        return count;
+    }
+
+    static constexpr int kCircleSamples = 8;
+
 private:
     static constexpr int kSize = static_cast<int>(kBoardPictureSize);
     static constexpr float kTolerance = 100;  // Lets the darker shades count.
@@ -76,6 +94,21 @@ TEST(BoardPictures, TheTwoPlayerCrossroadsLeaveOutTheOtherColours) {
         const bool isRedOrBlue = colour == RED || colour == BLUE;
         EXPECT_EQ(redAndBlue.ColourOf(takeOff), isRedOrBlue ? colour : NONE);
         EXPECT_EQ(yellowAndGreen.ColourOf(takeOff), isRedOrBlue ? NONE : colour);
+    }
+}
+
+TEST(BoardPictures, ShowTheDangerRingOnlyWhenTheZoneIsOn) {
+    const rules::Board& board = rules::GetBoard(rules::kDangerZoneBoard);
+    const Land& centre = board.lands[board.dangerZone->land];
+    for (const std::string twoSeats : {"", "_rnb", "_yng"}) {
+        for (const bool isOn : {false, true}) {
+            const std::string name = "_Map/map_16" + twoSeats + (isOn ? "_dz" : "");
+            SCOPED_TRACE(name);
+            const Painted picture(name);
+            // The gold rim of the striped ring.
+            const int gold = picture.CountOnCircle({centre.x, centre.y}, 78, theme::kGold);
+            EXPECT_EQ(gold, isOn ? Painted::kCircleSamples : 0);
+        }
     }
 }
 
