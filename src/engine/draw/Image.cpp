@@ -1,6 +1,7 @@
 #include "engine/draw/Image.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 
@@ -132,6 +133,40 @@ Image Image::Resized(int width, int height) const {
             const int right = std::max(left + 1, (x + 1) * width_ / width);
             const bool isOnePixel = right - left == 1 && bottom - top == 1;
             result.At(x, y) = isOnePixel ? At(left, top) : Mean(*this, left, top, right, bottom);
+        }
+    }
+    return result;
+}
+
+Image Image::ResizedBilinear(int width, int height) const {
+    Image result(width, height);
+    if (IsEmpty()) return result;
+    // Where the centre of a new pixel falls between the centres of old ones, kept within the old image.
+    struct Span {
+        int low;
+        int high;
+        float blend;  // How much of high.
+    };
+    const auto spanOf = [](int index, int from, int to) {
+        const float at = std::clamp(
+            (static_cast<float>(index) + 0.5F) * static_cast<float>(from) / static_cast<float>(to) - 0.5F,
+            0.F, static_cast<float>(from - 1));
+        const int low = static_cast<int>(at);
+        return Span{low, std::min(low + 1, from - 1), at - static_cast<float>(low)};
+    };
+    for (int y = 0; y < height; ++y) {
+        const Span row = spanOf(y, height_, height);
+        for (int x = 0; x < width; ++x) {
+            const Span column = spanOf(x, width_, width);
+            const auto blend = [&](std::uint8_t Pixel::*channel) {
+                const auto at = [&](int atX, int atY) { return static_cast<float>(At(atX, atY).*channel); };
+                const float upper =
+                    std::lerp(at(column.low, row.low), at(column.high, row.low), column.blend);
+                const float lower =
+                    std::lerp(at(column.low, row.high), at(column.high, row.high), column.blend);
+                return static_cast<std::uint8_t>(std::lround(std::lerp(upper, lower, row.blend)));
+            };
+            result.At(x, y) = {blend(&Pixel::r), blend(&Pixel::g), blend(&Pixel::b), blend(&Pixel::a)};
         }
     }
     return result;

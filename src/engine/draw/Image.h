@@ -44,7 +44,10 @@ public:
 
     // Whatever lies outside this image comes out transparent.
     Image Cropped(int left, int top, int width, int height) const;
+    // Each new pixel the mean of the block it covers: sharp steps stay sharp when growing.
     Image Resized(int width, int height) const;
+    // Each new pixel blended from the four old ones nearest its centre, as a texture's bilinear filter does.
+    Image ResizedBilinear(int width, int height) const;
 
     // Gives transparent pixels the colour of a visible neighbour, so that filtering leaves no dark rim.
     void BleedEdges();

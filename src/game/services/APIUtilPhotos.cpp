@@ -66,7 +66,7 @@ Routine APIUtil::LoadPhotoFromFileWithRealPath(Ref<ui::Sprite> imgPhoto, std::st
     const std::optional<Image> picked = ReadPicture(path);
     if (!picked || !imgPhoto) co_return;
 
-    const auto photo = std::make_shared<const Image>(picked->Resized(kPhotoSide, kPhotoSide));
+    const auto photo = std::make_shared<const Image>(picked->ResizedBilinear(kPhotoSide, kPhotoSide));
     ShowPhoto(*imgPhoto, "picked", *photo);
     if (auto* uploader = GameUtil::GetInstance().GetFacebookController()) {
         uploader->SaveAndUploadPhotoNow(photo);

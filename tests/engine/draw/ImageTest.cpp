@@ -53,5 +53,33 @@ TEST(Image, ShrinkingAveragesWithoutTheColourOfClearPixels) {
     EXPECT_EQ(image.Resized(1, 1).At(0, 0), (Image::Pixel{200, 100, 0, 127}));
 }
 
+TEST(Image, BilinearScalingBlendsTheFourPixelsNearestEachNewCentre) {
+    struct Case {
+        std::vector<std::uint8_t> from;  // Grey levels, a row at a time.
+        int width;
+        int newWidth;
+        int newHeight;
+        std::vector<std::uint8_t> expected;
+    };
+    for (const Case& each : {
+             Case{{0, 255}, 2, 4, 1, {0, 64, 191, 255}},
+             Case{{0, 90, 180}, 3, 2, 1, {23, 158}},
+             Case{{0, 100, 200, 255}, 2, 3, 3, {0, 50, 100, 100, 139, 178, 200, 228, 255}},
+         }) {
+        const int height = static_cast<int>(each.from.size()) / each.width;
+        Image image(each.width, height);
+        for (int i = 0; i < std::ssize(each.from); ++i) {
+            const std::uint8_t grey = each.from[i];
+            image.At(i % each.width, i / each.width) = {grey, grey, grey, 255};
+        }
+        const Image scaled = image.ResizedBilinear(each.newWidth, each.newHeight);
+        std::vector<std::uint8_t> greys;
+        for (int y = 0; y < scaled.Height(); ++y) {
+            for (int x = 0; x < scaled.Width(); ++x) greys.push_back(scaled.At(x, y).g);
+        }
+        EXPECT_EQ(greys, each.expected);
+    }
+}
+
 }  // namespace
 }  // namespace hangars

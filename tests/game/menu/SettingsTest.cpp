@@ -141,14 +141,25 @@ TEST_F(SettingsPage, OnlyLinksWithAnAddressAreOffered) {
 
 TEST_F(SettingsPage, APickedPhotoIsShownAndUploaded) {
     game.device.plugin.emplace().chosenPhoto = "/pictures/me.png";
-    game.device.files["/pictures/me.png"] = Image(8, 8).EncodePng();
+    Image picked(2, 1);
+    picked.At(0, 0) = {0, 0, 0, 255};
+    picked.At(1, 0) = {255, 255, 255, 255};
+    game.device.files["/pictures/me.png"] = picked.EncodePng();
     Relaunch();
     Tap("BtnSettings");
     AndroidCommonPlugins::GetInstance().BrowsePhoto("GUISettings");
     game.Wait(1);
 
     EXPECT_EQ(game.The<GUISettings>().imgPhoto->sprite, "photo/picked");
-    EXPECT_TRUE(server.accounts.LoadPhoto(Id(), 1));
+    const std::optional<std::string> uploaded = server.accounts.LoadPhoto(Id(), 1);
+    ASSERT_TRUE(uploaded);
+    const std::optional<Image> photo = Image::Decode(*uploaded);
+    ASSERT_TRUE(photo);
+    ASSERT_EQ(photo->Width(), 200);
+    // Filtered, the step from black to white becomes a ramp across the middle.
+    EXPECT_EQ(photo->At(49, 0).r, 0);
+    EXPECT_EQ(photo->At(99, 0).r, 126);
+    EXPECT_EQ(photo->At(150, 0).r, 255);
 }
 
 using ExtraPages = SignedIn;
