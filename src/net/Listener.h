@@ -14,7 +14,8 @@ class Listener {
 public:
     class Handler {
     public:
-        virtual void OnConnected(ConnectionId connection) = 0;
+        // `address` is the peer's IP address as text, such as "127.0.0.1" or "2001:db8::7".
+        virtual void OnConnected(ConnectionId connection, std::string_view address) = 0;
         // A heartbeat is an empty payload.
         virtual void OnReceived(ConnectionId connection, std::string_view payload) = 0;
         // The peer hung up, fell silent, broke the framing or stopped reading. It does not follow Close.

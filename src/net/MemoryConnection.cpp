@@ -93,7 +93,7 @@ void MemoryConnection::AcceptOrRefuse() {
     server_.state = State::Open;
     server_.heartbeat = Heartbeat(Now());
     Post(client_, Packet::Kind::Open);
-    handler->OnConnected(id_);
+    handler->OnConnected(id_, link_.Address());
 }
 
 void MemoryConnection::LoseServer() {

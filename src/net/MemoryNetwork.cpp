@@ -1,5 +1,7 @@
 #include "net/MemoryNetwork.h"
 
+#include <fmt/core.h>
+
 #include "net/MemoryConnection.h"
 
 namespace hangars::net {
@@ -49,7 +51,13 @@ MemoryNetwork::~MemoryNetwork() {
     for (const auto& [id, connection] : connections_) connection->Orphan();
 }
 
-MemoryLink& MemoryNetwork::AddLink() { return *links_.emplace_back(std::make_unique<MemoryLink>(*this)); }
+MemoryLink& MemoryNetwork::AddLink(std::string address) {
+    if (address.empty()) {
+        const std::size_t n = links_.size() + 1;
+        address = fmt::format("10.{}.{}.{}", (n >> 16) & 0xff, (n >> 8) & 0xff, n & 0xff);
+    }
+    return *links_.emplace_back(std::make_unique<MemoryLink>(*this, std::move(address)));
+}
 
 void MemoryNetwork::Advance(int milliseconds) {
     do {

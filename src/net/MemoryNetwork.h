@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "net/Listener.h"
@@ -16,7 +17,11 @@ class MemoryNetwork;
 // One device's way to the server in a MemoryNetwork, which owns it, and the faults that can be put on it.
 class MemoryLink final : public Network {
 public:
-    explicit MemoryLink(MemoryNetwork& network) : network_(network) {}
+    MemoryLink(MemoryNetwork& network, std::string address)
+        : network_(network), address_(std::move(address)) {}
+
+    // The IP address that the server sees for the link's connections.
+    const std::string& Address() const { return address_; }
 
     std::unique_ptr<Transport> Connect(const std::string& host, int port) override;
 
@@ -34,6 +39,7 @@ private:
     friend class MemoryNetwork;
 
     MemoryNetwork& network_;
+    std::string address_;
     int minDelay_ = 0;
     int maxDelay_ = 0;
     std::int64_t stalledUntil_ = 0;
@@ -48,7 +54,8 @@ public:
     explicit MemoryNetwork(std::uint64_t seed = 0);
     ~MemoryNetwork() override;
 
-    MemoryLink& AddLink();
+    // Without an address the link gets one of its own, in 10.0.0.0/8.
+    MemoryLink& AddLink(std::string address = {});
     // Moves the clock, then delivers what is due. Without delays, a request and its reply take one call.
     void Advance(int milliseconds);
 

@@ -16,6 +16,18 @@ namespace {
 // Accepting fails when the process is out of file descriptors. Trying again at once would only spin.
 constexpr std::chrono::milliseconds kAcceptRetry(100);
 
+// An IPv4 peer of a port that listens on IPv6 is shown in its IPv4 form, so that it counts as the same
+// address.
+std::string AddressOf(const TlsConnection::Socket& socket) {
+    asio::error_code error;
+    asio::ip::address address = socket.remote_endpoint(error).address();
+    if (error) return "unknown";
+    if (address.is_v6() && address.to_v6().is_v4_mapped()) {
+        address = asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6());
+    }
+    return address.to_string();
+}
+
 }  // namespace
 
 struct TlsListener::Loop {
@@ -118,10 +130,11 @@ void TlsListener::Accept() {
         if (loop_->handler) {
             // The handler hears of it before the handshake, so that its limit counts these connections too.
             const ConnectionId id = ++loop_->lastId;
+            const std::string address = AddressOf(socket);
             const auto connection = std::make_shared<Connection>(*loop_, id, std::move(socket));
             loop_->connections.emplace(id, connection);
             connection->Start();
-            loop_->handler->OnConnected(id);
+            loop_->handler->OnConnected(id, address);
         }
         Accept();
     });

@@ -1,16 +1,11 @@
 #include "server/Server.h"
 
+#include <fmt/core.h>
+
 #include "server/config/ServerSettings.h"
 #include "server/rooms/Room.h"
 
 namespace hangars::server {
-namespace {
-
-// A connection that has not logged in by then only takes up a place.
-constexpr Milliseconds kLoginTimeout = kMinute;
-
-}  // namespace
-
 Server::Server(const ServerSettings& settings, net::Listener& listener, Jobs& jobs, Accounts& accounts,
                const Clock& clock, Random& random)
     : listener_(listener), context_{settings, accounts, clock, random, jobs} {
@@ -29,20 +24,25 @@ const Match* Server::FindMatch(int roomId) const {
     return room ? room->GetMatch() : nullptr;
 }
 
-void Server::OnConnected(net::ConnectionId connection) {
-    if (peers_.ConnectionCount() >= context_.settings.network.maxConnections)
+void Server::OnConnected(net::ConnectionId connection, std::string_view address) {
+    const std::string from(address);
+    if (const char* why = WhyRefuse(from)) {
+        context_.incidents.Note(from, fmt::format("refused a connection: {}", why));
         return listener_.Close(connection);
-    Peer& peer = peers_.Add(context_, listener_, connection);
-    peer.loginTimer.Start(kLoginTimeout, [this, &peer] { Drop(peer); });
+    }
+    Peer& peer = peers_.Add(context_, listener_, connection, from);
+    peer.loginTimer.Start(context_.settings.login.timeout,
+                          [this, &peer] { Drop(peer, "did not log in in time"); });
 }
 
 void Server::OnReceived(net::ConnectionId connection, std::string_view payload) {
     Peer* peer = peers_.FindByConnection(connection);
     if (!peer) return;
-    if (!peer->TakeAllowance()) return Drop(*peer);
+    if (!peer->TakeAllowance()) return Drop(*peer, "sent messages faster than allowed");
     if (payload.empty()) return;
     const std::optional<net::Message> message = net::DecodeMessage(payload);
-    if (!message || !Dispatch(*peer, *message)) Drop(*peer);
+    if (!message) return Drop(*peer, "sent a message that cannot be read");
+    if (!Dispatch(*peer, *message)) Drop(*peer, "sent a kind of message that no game sends");
 }
 
 void Server::OnLost(net::ConnectionId connection) {
@@ -93,6 +93,22 @@ bool Server::Dispatch(Peer& peer, const net::Message& message) {
             return false;
     }
     return true;
+}
+
+const char* Server::WhyRefuse(const std::string& address) const {
+    const NetworkSettings& limits = context_.settings.network;
+    if (peers_.ConnectionCount() >= limits.maxConnections)
+        return "the server has no place for more connections";
+    if (peers_.StrangerCount() >= limits.maxUnauthenticated)
+        return "too many connections are waiting to log in";
+    if (peers_.StrangerCount(address) >= limits.unauthenticatedPerAddress)
+        return "too many connections from this address are waiting to log in";
+    return nullptr;
+}
+
+void Server::Drop(Peer& peer, std::string_view why) {
+    peer.LogIncident(fmt::format("dropped: {}", why));
+    Drop(peer);
 }
 
 void Server::Drop(Peer& peer) {

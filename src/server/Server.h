@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "net/Listener.h"
+#include "server/core/AddressAllowances.h"
 #include "server/core/Context.h"
 #include "server/core/Peers.h"
 #include "server/rooms/Invitations.h"
@@ -31,17 +32,21 @@ public:
 
 private:
     // Connections (Server.cpp).
-    void OnConnected(net::ConnectionId connection) override;
+    void OnConnected(net::ConnectionId connection, std::string_view address) override;
     void OnReceived(net::ConnectionId connection, std::string_view payload) override;
     void OnLost(net::ConnectionId connection) override;
     // False for a message that no client sends.
     bool Dispatch(Peer& peer, const net::Message& message);
+    // Null when there is room for another connection from that address.
+    const char* WhyRefuse(const std::string& address) const;
     void Drop(Peer& peer);
+    void Drop(Peer& peer, std::string_view why);
 
     // Logging in (ServerLogin.cpp).
     void LogIn(Peer& peer, const net::Object& request);
     void FinishLogin(Peer& peer, const std::optional<Account>& account, bool wantsRoomGroups);
-    bool HasRoomFor(const std::string& name) const;
+    // Null when there is room for the user of that name to log in on that peer.
+    const char* WhyFull(const Peer& peer, const std::string& name) const;
 
     // Requests that concern no game room (ServerZone.cpp).
     void HandleExtensionRequest(Peer& peer, const net::Object& request);
@@ -55,6 +60,7 @@ private:
     Peers peers_;
     Rooms rooms_{context_};
     Invitations invitations_{context_, peers_};
+    AddressAllowances newAccounts_;
 };
 
 }  // namespace hangars::server

@@ -1,3 +1,7 @@
+#include <algorithm>
+
+#include <fmt/core.h>
+
 #include "rules/ServerConstants.h"
 #include "server/Server.h"
 #include "server/accounts/Accounts.h"
@@ -12,7 +16,13 @@ namespace keys = net::keys;
 
 constexpr const char* kServerVersion = "2.5.0";
 
+struct LoginOutcome {
+    std::optional<Account> account;
+    bool isCreationRefused = false;
+};
+
 void Refuse(const Peer& peer, LoginError error, std::string_view why) {
+    peer.LogIncident(fmt::format("refused a login: {}", why));
     peer.SendError(net::MessageType::LoginError, static_cast<int>(error), why);
 }
 
@@ -41,23 +51,38 @@ void Server::LogIn(Peer& peer, const net::Object& request) {
     if (settings.login.maintenance)
         return Refuse(peer, LoginError::Maintenance, "the server is in maintenance");
     if (settings.IsBanned(name)) return Refuse(peer, LoginError::Banned, "this account is banned");
-    if (!HasRoomFor(name)) return Refuse(peer, LoginError::ServerFull, "the server is full");
+    if (const char* why = WhyFull(peer, name)) return Refuse(peer, LoginError::ServerFull, why);
 
+    // The login may make an account, so it takes one from the address's allowance, and gives it back if not.
+    const LoginSettings& login = settings.login;
+    const bool mayCreate =
+        newAccounts_.Take(peer.address, login.newAccountsPerHour,
+                          kHour / std::max(login.newAccountsPerHour, 1), context_.clock.Now());
     peer.isLoggingIn = true;
     context_.jobs.Run(
         peer.lifetime,
-        [&accounts = context_.accounts, name, token = request.GetString(keys::kToken)] {
-            return accounts.LogIn(name, token);
+        [&accounts = context_.accounts, name, token = request.GetString(keys::kToken), mayCreate] {
+            if (!mayCreate && !accounts.Find(name)) return LoginOutcome{.isCreationRefused = true};
+            return LoginOutcome{.account = accounts.LogIn(name, token)};
         },
-        [this, &peer, wantsRoomGroups = params.ContainsKey("rl")](const std::optional<Account>& account) {
-            FinishLogin(peer, account, wantsRoomGroups);
+        [this, &peer, wantsRoomGroups = params.ContainsKey("rl"), name,
+         mayCreate](const LoginOutcome& outcome) {
+            // A new account has an id of its own.
+            if (mayCreate && !(outcome.account && outcome.account->id != name)) {
+                newAccounts_.GiveBack(peer.address);
+            }
+            if (outcome.isCreationRefused) {
+                peer.isLoggingIn = false;
+                return Refuse(peer, LoginError::Refused, "too many new accounts from this address");
+            }
+            FinishLogin(peer, outcome.account, wantsRoomGroups);
         });
 }
 
 void Server::FinishLogin(Peer& peer, const std::optional<Account>& account, bool wantsRoomGroups) {
     peer.isLoggingIn = false;
     if (!account) return Refuse(peer, LoginError::Refused, "the account belongs to another installation");
-    if (!HasRoomFor(account->id)) return Refuse(peer, LoginError::ServerFull, "the server is full");
+    if (const char* why = WhyFull(peer, account->id)) return Refuse(peer, LoginError::ServerFull, why);
 
     if (!peer.IsLoggedIn()) {
         if (Peer* older = peers_.FindByName(account->id)) Drop(*older);
@@ -77,8 +102,15 @@ void Server::FinishLogin(Peer& peer, const std::optional<Account>& account, bool
     }
 }
 
-bool Server::HasRoomFor(const std::string& name) const {
-    return peers_.UserCount() < context_.settings.login.userLimit || peers_.FindByName(name);
+const char* Server::WhyFull(const Peer& peer, const std::string& name) const {
+    // Whoever logs in again takes the place of the older connection, which may be at another address.
+    if (peer.IsLoggedIn()) return nullptr;
+    const Peer* older = peers_.FindByName(name);
+    const LoginSettings& login = context_.settings.login;
+    if (!older && peers_.UserCount() >= login.userLimit) return "the server is full";
+    if ((!older || older->address != peer.address) && peers_.UserCount(peer.address) >= login.usersPerAddress)
+        return "too many players from this address";
+    return nullptr;
 }
 
 }  // namespace hangars::server

@@ -28,7 +28,8 @@ public:
                         Milliseconds start = kDefaultStart);
     ~Simulation();
 
-    net::MemoryLink& AddLink() { return network_.AddLink(); }
+    // Without an address the link gets one of its own.
+    net::MemoryLink& AddLink(std::string address = {}) { return network_.AddLink(std::move(address)); }
     // Over a link without delay, one call carries a request there and its answer back.
     void Advance(Milliseconds time);
 

@@ -33,7 +33,9 @@ protected:
         client->ProcessEvents();
     }
 
-    void OnConnected(ConnectionId connection) override { serverEnd = connection; }
+    void OnConnected(ConnectionId connection, std::string_view /*address*/) override {
+        serverEnd = connection;
+    }
     void OnReceived(ConnectionId connection, std::string_view payload) override {
         if (!payload.empty()) network.Send(connection, payload);
     }

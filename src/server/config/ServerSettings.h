@@ -22,6 +22,9 @@ struct NetworkSettings {
     int httpPort = rules::kHttpPort;
     // Logged in or not.
     int maxConnections = 2000;
+    // Connections that have not logged in, in all and from one address.
+    int maxUnauthenticated = 500;
+    int unauthenticatedPerAddress = 32;
     // A connection that sends more than this, beyond one burst, is flooding and is closed.
     int messagesPerSecond = 30;
     int messageBurst = 200;
@@ -40,6 +43,12 @@ struct LoginSettings {
     std::string notice;
     // What the game sends as its password. An account is protected by its installation token instead.
     std::string sentinel = "blankcred0";
+    // A connection that has not logged in by then is closed.
+    Milliseconds timeout = 10 * kSecond;
+    // Logged in at the same time from one address, which may be a whole school's.
+    int usersPerAddress = 64;
+    // Made from one address: this many at once, and this many more in every hour.
+    int newAccountsPerHour = 64;
 
     bool operator==(const LoginSettings&) const = default;
 };

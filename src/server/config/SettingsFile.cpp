@@ -30,6 +30,8 @@ void ReadNetwork(SettingsTable& table, NetworkSettings& network) {
     table.Read("port", network.port, kPort);
     table.Read("http_port", network.httpPort, kPort);
     table.Read("max_connections", network.maxConnections, kPositiveCount);
+    table.Read("max_unauthenticated", network.maxUnauthenticated, kPositiveCount);
+    table.Read("unauthenticated_per_address", network.unauthenticatedPerAddress, kPositiveCount);
     table.Read("messages_per_second", network.messagesPerSecond, kPositiveCount);
     table.Read("message_burst", network.messageBurst, kPositiveCount);
 
@@ -46,6 +48,9 @@ void ReadLogin(SettingsTable& table, LoginSettings& login) {
     table.Read("banned_ids", login.bannedIds);
     table.Read("notice", login.notice);
     table.ReadRequired("sentinel", login.sentinel);
+    table.ReadSeconds("timeout_seconds", login.timeout);
+    table.Read("users_per_address", login.usersPerAddress, kPositiveCount);
+    table.Read("new_accounts_per_hour", login.newAccountsPerHour, kCount);
 }
 
 void ReadPasswords(SettingsTable& table, PasswordSettings& passwords) {

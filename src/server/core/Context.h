@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/core/IncidentLog.h"
 #include "server/core/Jobs.h"
 #include "server/core/Timer.h"
 
@@ -17,6 +18,7 @@ struct Context {
     Random& random;
     Jobs& jobs;
     Timers timers{clock};
+    IncidentLog incidents{clock, timers};
 };
 
 }  // namespace hangars::server

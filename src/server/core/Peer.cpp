@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "server/config/ServerSettings.h"
 
 namespace hangars::server {
@@ -35,8 +37,9 @@ std::string EncodeResponse(std::string_view code, net::Object params) {
         net::Object().PutString(net::keys::kCommand, code).PutObject(net::keys::kParams, std::move(params)));
 }
 
-Peer::Peer(Context& context, net::Listener& listener, net::ConnectionId connection)
+Peer::Peer(Context& context, net::Listener& listener, net::ConnectionId connection, std::string_view address)
     : connection(connection),
+      address(address),
       loginTimer(context.timers),
       context_(context),
       listener_(listener),
@@ -53,6 +56,10 @@ void Peer::SendError(net::MessageType type, int code, std::string_view text) con
 
 void Peer::SendError(net::MessageType type, net::RequestError error) const {
     SendError(type, static_cast<int>(error), Describe(error));
+}
+
+void Peer::LogIncident(std::string_view what) const {
+    context_.incidents.Note(IsLoggedIn() ? fmt::format("{} ({})", address, user.name) : address, what);
 }
 
 bool Peer::TakeAllowance() {

@@ -22,7 +22,7 @@ public:
         std::string excludedName;
     };
 
-    Peer(Context& context, net::Listener& listener, net::ConnectionId connection);
+    Peer(Context& context, net::Listener& listener, net::ConnectionId connection, std::string_view address);
 
     void Send(std::string_view payload) const { listener_.Send(connection, payload); }
     void Send(net::MessageType type, const net::Object& body) const;
@@ -30,10 +30,14 @@ public:
     void SendError(net::MessageType type, net::RequestError error) const;
 
     bool IsLoggedIn() const { return !user.name.empty(); }
+    // One line in the server log, such as "refused a login: the server is full", with the peer's address and,
+    // once it has logged in, its id. It must hold nothing that the peer sent.
+    void LogIncident(std::string_view what) const;
     // Counts one message against the connection's allowance. False when the peer is flooding.
     bool TakeAllowance();
 
     const net::ConnectionId connection;
+    const std::string address;
     net::User user;
     bool isLoggingIn = false;
     int roomId = net::kNoRoom;

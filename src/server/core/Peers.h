@@ -7,10 +7,11 @@
 
 namespace hangars::server {
 
-// Everybody who is connected, and the ways to look them up. The Server owns it.
+// Everybody who is connected, and the ways to look them up and count them. The Server owns it.
 class Peers {
 public:
-    Peer& Add(Context& context, net::Listener& listener, net::ConnectionId connection);
+    Peer& Add(Context& context, net::Listener& listener, net::ConnectionId connection,
+              std::string_view address);
     // Makes the peer the user of that name, which nobody else may be.
     void LogIn(Peer& peer, const std::string& name);
     void Remove(const Peer& peer);
@@ -22,11 +23,22 @@ public:
 
     int ConnectionCount() const { return static_cast<int>(byConnection_.size()); }
     int UserCount() const { return static_cast<int>(byName_.size()); }
+    // The connections that have not logged in.
+    int StrangerCount() const { return ConnectionCount() - UserCount(); }
+    int StrangerCount(const std::string& address) const { return CountOf(strangersByAddress_, address); }
+    int UserCount(const std::string& address) const { return CountOf(usersByAddress_, address); }
 
 private:
+    using Counts = std::unordered_map<std::string, int>;
+
+    static int CountOf(const Counts& counts, const std::string& address);
+    static void Uncount(Counts& counts, const std::string& address);
+
     std::unordered_map<net::ConnectionId, Peer> byConnection_;
     std::unordered_map<int, Peer*> byUserId_;
     std::unordered_map<std::string, Peer*> byName_;
+    Counts strangersByAddress_;
+    Counts usersByAddress_;
     int lastUserId_ = 0;
 };
 

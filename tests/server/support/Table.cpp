@@ -4,9 +4,9 @@
 
 namespace hangars::server {
 
-ScriptedPlayer& Table::AddPlayer(const std::string& loginName, int installation) {
+ScriptedPlayer& Table::AddPlayer(const std::string& loginName, int installation, const std::string& address) {
     const std::string token = Token(installation < 0 ? static_cast<int>(players_.size()) : installation);
-    links_.push_back(&server.AddLink());
+    links_.push_back(&server.AddLink(address));
     ScriptedPlayer& player = players_.emplace_back(*links_.back(), token);
     player.Connect(loginName);
     Pass();

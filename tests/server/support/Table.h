@@ -27,8 +27,10 @@ public:
     ScriptedPlayer& operator[](int index) { return players_[index]; }
     net::MemoryLink& Link(int index) { return *links_[index]; }
 
-    // Connects and tries to log in. Each player is an installation of its own unless one is given.
-    ScriptedPlayer& AddPlayer(const std::string& loginName = "guest", int installation = -1);
+    // Connects and tries to log in. Each player is an installation of its own unless one is given, and has an
+    // address of its own unless one is given.
+    ScriptedPlayer& AddPlayer(const std::string& loginName = "guest", int installation = -1,
+                              const std::string& address = {});
     // Lets time pass, and has every player process its events.
     void Pass(Milliseconds time = 0);
 
