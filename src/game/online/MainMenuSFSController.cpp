@@ -117,6 +117,13 @@ Routine MainMenuSFSController::TrackPeople() {
 }
 
 void MainMenuSFSController::PlayOnlineOnReconnected() {
+    // The menu forgets the matchmaking page's attempt when a failed connection brings it up. A match that
+    // still waits for this player is found again, as the Online button finds it.
+    const int lastType =
+        gameUtil->isRejoin ? -1 : guiMainMenu->GotLastRoomData(/*checkAutoRejoinOnQuitGame=*/false);
+    if (lastType >= 0 && !IsJoinRoomActive())
+        return guiMainMenu->AutoRejoinGame(static_cast<GameType>(lastType));
+
     const int required = gameUtil->currentRoomGroup ? gameUtil->currentRoomGroup->coinsRequired : 0;
     if (!gameUtil->me || gameUtil->me->coins < required) {
         dialogMessage->Show({.message = "coins_not_enough", .onFirst = [this] {
