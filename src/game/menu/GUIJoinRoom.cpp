@@ -92,6 +92,9 @@ void GUIJoinRoom::OnPausedEvent(float secondsPaused) {
         connectionTimeUsed += secondsPaused;
         return;
     }
+    // Whatever the attempt still has under way, its start among it, stops here: the box offers to begin
+    // again.
+    isJoiningRoom = false;
     CancelJoinGame(/*resetTimer=*/true);
     ShowConnectionFailedDialog();
 }

@@ -40,6 +40,15 @@ public:
         away.Link().SetDown(true);
     }
 
+    void GoToBackground(double seconds) {
+        away.Use().Post({.type = InputEvent::Type::Background});
+        away.StepAlone(0);
+        away.isFrozen = true;
+        other.Wait(seconds);
+        away.isFrozen = false;
+        away.Use().Post({.type = InputEvent::Type::Foreground});
+    }
+
     void WaitForLogin() {
         away.WaitUntil([this] { return StateOf(away).isLoggedIn; });
     }
@@ -96,6 +105,19 @@ TEST(WayBack, AFailedReconnectionOnTheWayBackStillLeadsIntoTheMatch) {
         table.Answer("fail_to_connect");
         table.ExpectBackInTheMatch();
     }
+}
+
+TEST(WayBack, AMomentInTheBackgroundAsTheWayBackBeginsOnlyDelaysIt) {
+    Table table(/*byInvitation=*/false);
+    table.away.Kill();
+    table.away.Launch();
+    table.WaitForLogin();
+    table.GoToBackground(1.5);
+    // What the box offers to try again must not be going on behind it, or it will be tried twice at once.
+    table.WaitForMessage("fail_to_connect");
+    table.away.Wait(3);
+    table.Answer("fail_to_connect");
+    table.ExpectBackInTheMatch();
 }
 
 }  // namespace
