@@ -135,6 +135,7 @@ private:
     void HandleTalk(Seat& sender, std::string_view code, const net::Object& params);
     void OnDrawRequest(const Seat& sender);
     void OnDrawReply(Seat& sender, bool accepts);
+    void RefuseOpenDraw(Seat& seat);
     void PassOnText(const Seat& sender, std::string_view code, std::string_view key,
                     const net::Object& params);
     void OnThrow(const Seat& sender, const net::Object& params);

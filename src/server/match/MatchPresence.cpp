@@ -45,6 +45,7 @@ void Match::AskForHelp() {
 
 void Match::GoAway(Seat& seat) {
     Broadcast(ServerConstants::STATE_CHANGE, StateChange(seat.index, /*isAway=*/true));
+    RefuseOpenDraw(seat);
     seat.awayTimer.Start(context_.settings.match.awayLimit, [this, &seat] {
         seat.isOverdue = true;
         PunishOverdueSeats();

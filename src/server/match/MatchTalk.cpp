@@ -40,11 +40,23 @@ void Match::HandleTalk(Seat& sender, std::string_view code, const net::Object& p
 }
 
 void Match::OnDrawRequest(const Seat& sender) {
-    if (!IsRunning() || IsFourPlayer()) return;
+    bool isHeard = false;
     for (Seat& seat : seats_) {
-        if (seat.index != sender.index && seat.IsPresent()) seat.drawOfferedAt = context_.clock.Now();
+        if (!IsRunning() || IsFourPlayer() || seat.index == sender.index || !seat.IsPresent()) continue;
+        seat.drawOfferedAt = context_.clock.Now();
+        isHeard = true;
     }
-    Broadcast(ServerConstants::DRAW_REQUEST, From(sender.index));
+    if (isHeard) return Broadcast(ServerConstants::DRAW_REQUEST, From(sender.index));
+
+    // The offerer's game waits for an answer, and no other draw can be offered until one comes.
+    const int answerer = IsFourPlayer() ? sender.index : 1 - sender.index;
+    sender.peer->Send(EncodeResponse(ServerConstants::DRAW_REPLY, From(answerer).PutBool("rp", false)));
+}
+
+// A player who comes back does not see the offer again, so it is refused when the seat goes.
+void Match::RefuseOpenDraw(Seat& seat) {
+    if (!std::exchange(seat.drawOfferedAt, std::nullopt)) return;
+    Broadcast(ServerConstants::DRAW_REPLY, From(seat.index).PutBool("rp", false));
 }
 
 void Match::OnDrawReply(Seat& sender, bool accepts) {

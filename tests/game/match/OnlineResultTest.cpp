@@ -12,6 +12,7 @@
 #include "support/Driver.h"
 #include "support/OnlineTable.h"
 #include "support/TestServer.h"
+#include "ui/Localization.h"
 
 namespace hangars {
 namespace {
@@ -82,6 +83,31 @@ TEST_F(OnlineResult, ADrawCostsEachSideTheStake) {
         EXPECT_EQ(StateOf(*game).GetCoinsFromSave(), after);
         EXPECT_EQ(server.accounts.Find(StateOf(*game).myId)->coins, after);
     }
+}
+
+TEST_F(OnlineResult, AnOfferOfADrawThatNobodyCanAnswerIsRefused) {
+    Meet();
+    GameBoardSFSController& offerer = winner.The<GameBoardSFSController>();
+    const auto offerAndHearNo = [this, &offerer](const std::function<void()>& meanwhile) {
+        offerer.BtnDrawClicked();
+        meanwhile();
+        winner.WaitUntil([this] {
+            return winner.IsShown("DialogBottomMessage") &&
+                   winner.TextOf("DialogBottomMessage/LblMessage") == ui::Localize("draw_rejected");
+        });
+        winner.Wait(6);
+    };
+
+    // Once while the opponent has the question in front of it, and once while it is away.
+    offerAndHearNo([this] {
+        loser.WaitFor("DialogBottomMessage");
+        loser.Link().Cut();
+    });
+    offerAndHearNo([] {});
+    EXPECT_EQ(offerer.drawRequestTimesRemain, 1);
+    offerer.BtnDrawClicked();
+    winner.Wait(1);
+    EXPECT_EQ(offerer.drawRequestTimesRemain, 0);
 }
 
 TEST_F(OnlineResult, TheFirstToAskForAnotherMatchInvitesTheOther) {
