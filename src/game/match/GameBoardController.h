@@ -127,6 +127,8 @@ public:
     bool isMoving = false;
     bool isInAction = false;  // The online driver queues relays while this is set.
     bool gotRollBonus = false;
+    // The server has let the seat of a third six keep the turn.
+    bool movesAfterPenalty = false;
     int rolledNumber = 0;
     int secondRolledNumber = 0;
     int rolled6Count = 0;
@@ -177,8 +179,9 @@ public:
     void Rolled(bool isCountDownEnded);
     void Rolled(int number, bool isCountDownEnded);
     void RolledSix();
-    // With no plane to send home, the turn passes a second later.
-    void Rolled3Six();
+    // With no plane to send home, the turn passes a second later. A seat that keeps the turn moves once its
+    // planes are home.
+    void Rolled3Six(bool keepsTurn = false);
     void AfterRolled(bool mayChoosePlane);
     void HelpToRoll(Player& player);
 

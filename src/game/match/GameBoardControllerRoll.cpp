@@ -94,7 +94,7 @@ void GameBoardController::SetRolled6Count(int count) {
     }
 }
 
-void GameBoardController::Rolled3Six() {
+void GameBoardController::Rolled3Six(bool keepsTurn) {
     if (!gameUtil->isRejoin) {
         PlaySoundEffect(SF_Rolled6x3);
         msgRolled6x3->Show();
@@ -104,8 +104,11 @@ void GameBoardController::Rolled3Six() {
     rolled6Count = 0;
     isInAction = true;
     isMoving = HasPlaneOnTheWay();
+    movesAfterPenalty = keepsTurn;
     currentPlayer->Roll3Six(/*needUpdateMatchRecord=*/true);
-    if (!isMoving) StartRoutine(SwitchPlayerWithDelay(/*countAction=*/true));
+    if (isMoving) return;
+    if (keepsTurn) return ContinueGame();
+    StartRoutine(SwitchPlayerWithDelay(/*countAction=*/true));
 }
 
 bool GameBoardController::HasPlaneOnTheWay() const {

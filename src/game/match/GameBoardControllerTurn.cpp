@@ -43,6 +43,7 @@ Routine GameBoardController::ContinueGameWithDelay() {
 
 void GameBoardController::ContinueGame() {
     isInAction = false;
+    if (std::exchange(movesAfterPenalty, false)) return gameBoardSFSController->MoveAfterPenalty();
     if (!gotRollBonus) return SwitchPlayer(targetPlayerIndex, /*countAction=*/true);
 
     // The bonus is spent. Left set, it would be reported with the next move made for an absent seat.

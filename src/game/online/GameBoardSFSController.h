@@ -92,6 +92,9 @@ public:
     void HideAutoPlayMark(const Player& player);
     std::string GetBetRatioString() const;
 
+    // The seat of a third six keeps the turn, and its planes are home.
+    void MoveAfterPenalty();
+
     // Ending. A four-player match is over as soon as one seat has finished.
     void OnFirstFinisher(Player& winner);
 
@@ -186,6 +189,7 @@ private:
     void PlayAction(const MyAction& action);
     // Each of these is false for an action that cannot be played.
     bool PlayRolled(const MyAction& action);
+    void LetRollerMove(int serverTimePassed);
     bool PlayPlaneSelection(const MyAction& action);
     bool PlayGameEnded(const MyAction& action);
     bool PlayResigned(const MyAction& action);

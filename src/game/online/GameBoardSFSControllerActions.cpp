@@ -194,7 +194,8 @@ bool GameBoardSFSController::PlayRolled(const MyAction& action) {
     if (roll->isThirdSix) {
         lastToRollDiceServerTime = action.timePassed;
         board.targetPlayerIndex = roll->nextSeat;
-        board.Rolled3Six();
+        // A seat that keeps the turn moves with its six once the penalty has sent its planes home.
+        board.Rolled3Six(/*keepsTurn=*/roll->nextSeat == roll->seat);
         return true;
     }
     if (roll->number == rules::kBonusNumber) board.RolledSix();
@@ -203,12 +204,19 @@ bool GameBoardSFSController::PlayRolled(const MyAction& action) {
         StartRoutine(SwitchPlayerWithDelay(roll->nextSeat));
         return true;
     }
+    LetRollerMove(action.timePassed);
+    return true;
+}
 
+void GameBoardSFSController::MoveAfterPenalty() { LetRollerMove(lastToRollDiceServerTime); }
+
+void GameBoardSFSController::LetRollerMove(int serverTimePassed) {
+    GameBoardController& board = *gameBoardController;
+    const bool isMine = board.currentPlayer->index == gameUtil->MyIndex();
     if (isMine) board.AfterRolled(/*mayChoosePlane=*/true);
     AddAction();
-    StartWaitingPlaneSelectionCountDown(action.timePassed);
+    StartWaitingPlaneSelectionCountDown(serverTimePassed);
     if (!isMine && board.currentPlayer->isDisconnected) board.HelpToMovePlane(*board.currentPlayer);
-    return true;
 }
 
 Routine GameBoardSFSController::SwitchPlayerWithDelay(int playerIndex) {

@@ -190,7 +190,8 @@ void GameBoardSFSController::RejoinNoMissRound(const net::Object& reply) {
 
     const int serverTime = reply.GetInt(ServerConstants::TIME_PASSED);
     if (!board.isMyTurn) {
-        if (!isPlaneToMove) board.ResetDiceToRoll();
+        // Another seat's roll stays on the die, also when the turn has passed on to a third.
+        if (!roll || roll->seat == gameUtil->MyIndex()) board.ResetDiceToRoll();
     } else if (isPlaneToMove) {
         board.AfterRolled(/*mayChoosePlane=*/true);
         StartWaitingPlaneSelectionCountDown(serverTime);

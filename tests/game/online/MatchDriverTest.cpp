@@ -74,6 +74,26 @@ TEST_F(MatchDriving, AThirdSixWithNothingOnTheWayStillPassesTheTurn) {
     EXPECT_EQ(game.CurrentColour(), MyColour::BLUE);
 }
 
+TEST_F(MatchDriving, AThirdSixAfterWhichTheServerKeepsMyTurnLetsMeMoveOnceThePlanesAreHome) {
+    for (const bool hasPlanesOut : {true, false}) {
+        game.Kill();
+        game.device.saveFiles.clear();
+        StartMatch({});
+        const Lands parked = game.Lands(MyColour::RED);
+        if (hasPlanesOut) Play({"r06N00", "p060Y00", "r06N00", "p061Y00"});
+
+        Play({"r06Y00"});
+        EXPECT_EQ(game.Lands(MyColour::RED), parked);
+        EXPECT_TRUE(game.Match().canClickPlane);
+        game.TapPlane(MyColour::RED, 2);
+        EXPECT_EQ(WaitForRequest("ga.ps").GetString("as"), "p062N0");
+
+        Play({"p062N01"});
+        EXPECT_EQ(game.CurrentColour(), MyColour::BLUE);
+        EXPECT_FALSE(game.HasLogged("wrong message"));
+    }
+}
+
 TEST_F(MatchDriving, ARelayOutOfStepLeadsToARejoin) {
     StartMatch({});
     ++actionCount;

@@ -64,6 +64,32 @@ TEST_F(Rejoin, MyTurnGoesOnWhereItWas) {
     }
 }
 
+TEST_F(Rejoin, AnotherSeatsTurnShowsItsRollOrAnUnrolledDie) {
+    struct Case {
+        int seats;
+        std::vector<std::string> played;
+        const char* die;
+    };
+    const std::vector<Case> cases = {
+        {2, {"r01N01", "r12N01"}, "dice_2"},
+        {4, {"r01N01", "r13N02"}, "dice_3"},
+        {2, {"r01N01"}, "dice_roll"},
+        {4, {"r01N01", "r13N02", "r24N03", "r35N00", "r01N01"}, "dice_roll"},
+        {2, {"r01N01", "r12N01", "p120N00", "r05N01"}, "dice_roll"},
+    };
+    for (const Case& each : cases) {
+        game.Kill();
+        game.device.saveFiles.clear();
+        StartMatch({.seats = each.seats});
+        Play(each.played);
+        Restart();
+        AnswerRejoin(/*turnSeat=*/each.played.back().back() - '0');
+
+        EXPECT_EQ(game.Match().btnDiceImg->sprite, each.die) << each.played.back();
+        EXPECT_FALSE(game.Match().canRollDice);
+    }
+}
+
 TEST_F(Rejoin, AReplayThatEndsInMyTurnLetsMeZoom) {
     StartMatch({});
     Restart();
