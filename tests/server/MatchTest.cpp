@@ -323,6 +323,10 @@ TEST(MatchTalk, ItemsAreThrownOnlyWhenOwnedAndBoughtOnlyAboveTheGroupsMinimum) {
     EXPECT_EQ(countRelays("thi", 5), 3);
     EXPECT_EQ(countRelays("bti", 5), 4);
     EXPECT_EQ(table.Winnings(0), -1000);
+    std::vector<Object> answers;
+    while (const auto answer = table[0].Take("bti")) answers.push_back(*answer);
+    EXPECT_THAT(answers, testing::Contains(Object().PutInt("si", 0)).Times(1)) << "the refusal, to the buyer";
+    EXPECT_EQ(answers.size(), 5U);
     EXPECT_EQ(countRelays("thi", 25), 20);
 
     table.Report(0, "ga.rs", "s01");

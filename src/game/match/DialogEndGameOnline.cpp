@@ -5,7 +5,9 @@
 #include "game/entity/RoomGroup.h"
 #include "game/match/DialogEndGame.h"
 #include "game/match/GameBoardController.h"
+#include "game/match/ThrowItemController.h"
 #include "game/online/GameBoardSFSController.h"
+#include "game/online/PlayerInfoController.h"
 #include "game/services/GameUtil.h"
 #include "game/services/PrefsUtil.h"
 #include "rules/Settlement.h"
@@ -73,8 +75,14 @@ void DialogEndGame::DisplayOnlineGameData() {
 
 void DialogEndGame::CalcualteCoinChanges(int coinsBase, int betRatio) {
     const GameBoardController::Seats& seats = gameBoardController->players;
+    // A purchase still unanswered was made after the server settled, or was refused: it settled on the
+    // balance before it. The price stays taken off until the answer comes.
+    const int unpaid = gameBoardSFSController->playerInfoController->throwItemController->UnansweredPrice();
+    const auto isMine = [this](const Player& seat) { return gameUtil->me && seat.id == gameUtil->me->id; };
     std::vector<rules::SettlementSeat> stakes;
-    for (const auto& seat : seats) stakes.push_back({.coins = seat->coins, .isWinner = seat->rank == 1});
+    for (const auto& seat : seats) {
+        stakes.push_back({.coins = seat->coins + (isMine(*seat) ? unpaid : 0), .isWinner = seat->rank == 1});
+    }
     const bool isDraw = endGameType == EndGameType::Draw;
     const rules::Settlement settlement =
         isDraw ? rules::SettleDraw(stakes, coinsBase) : rules::SettleWin(stakes, coinsBase, betRatio);
@@ -87,15 +95,14 @@ void DialogEndGame::CalcualteCoinChanges(int coinsBase, int betRatio) {
     for (std::size_t i = 0; i < seats.size(); ++i) {
         Player& seat = *seats[i];
         const rules::CoinChange& change = settlement.changes[i];
-        const bool isMine = gameUtil->me && seat.id == gameUtil->me->id;
         seat.coins += change.amount;
-        if (isMine || isDecided) SetPlayerCoinChangeLabel(seat, change.amount);
-        if (!isMine) continue;
+        if (isMine(seat) || isDecided) SetPlayerCoinChangeLabel(seat, change.amount);
+        if (!isMine(seat)) continue;
 
         if (change.isBankrupt) gameUtil->TrackEvent("Online_End_Bankrupt");
         gameUtil->me->coins = seat.coins;
         gameUtil->SaveCoins(seat.coins);
-        lblMyResultCoinsSimple->SetText(gameUtil->GetCoinsStr(seat.coins, /*withUnit=*/true));
+        lblMyResultCoinsSimple->SetText(gameUtil->GetCoinsStr(seat.coins + unpaid, /*withUnit=*/true));
     }
 }
 

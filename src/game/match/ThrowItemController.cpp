@@ -44,10 +44,21 @@ void ThrowItemController::Buy(int itemType) {
         return ShowNativeMessage({.title = "coins_not_enough", .message = "buy_titem_no_coin"});
     }
     isBuying = true;
+    buyingItem_ = itemType;
     gameUtil.me->coins = balance;
     gameUtil.SaveCoins(balance);
     playerInfoController->RefreshCoinDisplay(balance, static_cast<int>(gameUtil.GetMyColour()));
     StartRoutine(TellServerLater(itemType));
+}
+
+void ThrowItemController::UndoBuyProcess() {
+    GameUtil& gameUtil = GameUtil::GetInstance();
+    if (!isBuying || !gameUtil.me) return;
+    gameUtil.me->coins += UnansweredPrice();
+    isBuying = false;
+    gameUtil.SaveCoins(gameUtil.me->coins);
+    playerInfoController->RefreshCoinDisplay(gameUtil.me->coins, static_cast<int>(gameUtil.GetMyColour()));
+    ShowNativeMessage({.title = "buy", .message = "purchase_fail"});
 }
 
 Routine ThrowItemController::TellServerLater(int itemType) {

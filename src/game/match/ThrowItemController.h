@@ -45,6 +45,10 @@ public:
     static int GetPrice(int itemType) { return rules::ThrowItemPrice(itemType); }
     // The server has confirmed the purchase.
     void FinishBuyProcess() { isBuying = false; }
+    // The server has refused it: the price comes back.
+    void UndoBuyProcess();
+    // Taken off my coins for a purchase that the server has not answered. It may not have been paid yet.
+    int UnansweredPrice() const { return isBuying ? GetPrice(buyingItem_) : 0; }
 
     GameBoardSFSController* gameBoardSFSController = nullptr;
     PlayerInfoController* playerInfoController = nullptr;
@@ -58,6 +62,8 @@ private:
     void Buy(int itemType);
     Routine TellServerLater(int itemType);
     GameObject& AnchorOf(int playerIndex) const;
+
+    int buyingItem_ = -1;
 };
 
 }  // namespace hangars

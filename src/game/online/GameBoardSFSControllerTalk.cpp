@@ -157,6 +157,11 @@ void GameBoardSFSController::TellServerBuyThrowItem(int itemType) {
 void GameBoardSFSController::OnBuyThrowItem(const net::Object& params) {
     Player* buyer = SeatAt(GetSenderIndex(params));
     const int item = params.GetInt("it", -1);
+    // A refusal names no item.
+    if (buyer && IAmSender(params) && !params.ContainsKey("it")) {
+        playerInfoController->throwItemController->UndoBuyProcess();
+        return SavePlayerCoins();
+    }
     if (!buyer || !rules::IsThrowItem(item)) return;
 
     if (IAmSender(params)) {

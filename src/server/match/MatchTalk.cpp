@@ -108,7 +108,10 @@ void Match::OnPurchase(const Seat& sender, int item) {
                                          coinsToKeep);
         },
         [this, seat = sender.index, item](bool isBought) {
-            if (isBought) Broadcast(ServerConstants::BUY_THROW_ITEM, From(seat).PutInt("it", item));
+            if (isBought) return Broadcast(ServerConstants::BUY_THROW_ITEM, From(seat).PutInt("it", item));
+            // The buyer's game has taken the price off and waits. Without an item, older games ignore it.
+            if (seats_[seat].IsPresent())
+                seats_[seat].peer->Send(EncodeResponse(ServerConstants::BUY_THROW_ITEM, From(seat)));
         });
 }
 

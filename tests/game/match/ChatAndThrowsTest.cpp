@@ -7,6 +7,7 @@
 #include "game/match/DialogChat.h"
 #include "game/match/ThrowEffects.h"
 #include "game/match/ThrowItemController.h"
+#include "game/online/GameBoardSFSController.h"
 #include "game/services/GameUtil.h"
 #include "support/Driver.h"
 #include "support/OnlineTable.h"
@@ -161,6 +162,30 @@ TEST_F(Throwing, AnItemThatHasRunOutIsBoughtOnceAndOnlyAboveTheRoomsMinimum) {
     EXPECT_THAT(gameUtil.throwItemsCountList, ElementsAre(5, 0, 0, 0));
     EXPECT_EQ(gameUtil.GetCoinsFromSave(), 200);
     EXPECT_EQ(server.accounts.Find(gameUtil.myId)->coins, 200);
+}
+
+TEST_F(Throwing, APurchaseThatTheEndOvertakesIsSettledAsTheServerDidAndARefusalGivesThePriceBack) {
+    server.settings.accounts = {.startingCoins = 200, .startingThrowItems = 0};
+    server.settings.roomGroups[0].coinsRequired = 0;
+    Meet();
+
+    // The purchase goes out a second after the tap, when the server has settled on the balance before it.
+    TapItem(*red, "BtnThrowEgg");
+    red->The<GameBoardSFSController>().TellServerToResign();
+    red->WaitFor("NativeMessageBox");
+    EXPECT_EQ(red->TextOf("NativeMessageBox/LblMessage"), ui::Localize("purchase_fail"));
+    red->Tap("NativeButton1");
+
+    for (Driver* game : {red, blue}) {
+        EXPECT_EQ(game->TextOf("LblBetCommission"), "Fee: 10");
+        EXPECT_EQ(game->TextOf("Seat_red/LblCoinChange"), "-100");
+        game->Use();
+        const GameUtil& gameUtil = GameUtil::GetInstance();
+        EXPECT_EQ(gameUtil.GetCoinsFromSave(), server.accounts.Find(gameUtil.myId)->coins);
+    }
+    EXPECT_EQ(red->TextOf("Seat_blue/LblCoinChange"), "+90");
+    red->Use();
+    EXPECT_EQ(GameUtil::GetInstance().me->coins, 100);
 }
 
 TEST(ChatController, ABubbleShownAgainOutlastsItsFirstTimer) {
