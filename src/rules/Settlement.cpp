@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "rules/Bounds.h"
+
 namespace hangars::rules {
 namespace {
 
@@ -14,13 +16,17 @@ std::int64_t Share(std::int64_t pot, float share) {
     return static_cast<std::int64_t>(std::nearbyint(static_cast<float>(pot) * share));
 }
 
-std::int64_t Payable(const SettlementSeat& seat) { return std::max<std::int64_t>(seat.coins, 0); }
+// Within these bounds no pot can overflow, and a base below zero cannot make the losers gain.
+std::int64_t Payable(const SettlementSeat& seat) { return BoundCoins(seat.coins); }
+std::int64_t Stake(int coinsBase, int betRatio) {
+    return std::int64_t{BoundCoinsAtOnce(coinsBase)} * BoundBetRatio(betRatio);
+}
 
 }  // namespace
 
 Settlement SettleWin(const std::vector<SettlementSeat>& seats, int coinsBase, int betRatio) {
     Settlement settlement{.changes = std::vector<CoinChange>(seats.size())};
-    std::int64_t stake = std::int64_t{coinsBase} * betRatio;
+    std::int64_t stake = Stake(coinsBase, betRatio);
     std::int64_t pot = 0;
     CoinChange* winner = nullptr;
     for (std::size_t i = 0; i < seats.size(); ++i) {
@@ -42,7 +48,7 @@ Settlement SettleWin(const std::vector<SettlementSeat>& seats, int coinsBase, in
 Settlement SettleDraw(const std::vector<SettlementSeat>& seats, int coinsBase) {
     Settlement settlement;
     for (const SettlementSeat& seat : seats) {
-        settlement.changes.push_back({.amount = -std::min<std::int64_t>(coinsBase, Payable(seat))});
+        settlement.changes.push_back({.amount = -std::min(Stake(coinsBase, 1), Payable(seat))});
     }
     return settlement;
 }

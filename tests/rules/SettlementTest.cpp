@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "rules/Settlement.h"
@@ -34,6 +36,8 @@ TEST(Settlement, TheWinnerTakesNineTenthsOfWhatTheLosersCanPay) {
         {"22.5 rounds to even", {{0, true}, {99}}, 25, 1, {22, -25}, 2},
         {"no winner", {{500}, {500}}, 100, 1, {-100, -100}, 20},
         {"a friend game", {{500, true}, {500}}, 0, 1, {0, 0}, 0},
+        {"a base below zero", {{500, true}, {500}}, -100, 1, {0, 0}, 0},
+        {"a ratio below zero", {{500, true}, {500}}, 100, -2, {0, 0}, 0},
     };
     for (const auto& each : cases) {
         const Settlement settlement = SettleWin(each.seats, each.base, each.ratio);
@@ -52,6 +56,17 @@ TEST(Settlement, OnlyASeatThatCannotPayIsBankrupt) {
 
 TEST(Settlement, ADrawCostsEverybodyTheBaseButLeavesNoDebt) {
     EXPECT_EQ(AmountsOf(SettleDraw({{5000}, {300}}, 500)), (Amounts{-500, -300}));
+    EXPECT_EQ(AmountsOf(SettleDraw({{5000}, {300}}, -500)), (Amounts{0, 0}));
+}
+
+TEST(Settlement, BalancesAndStakesAtTheLimitsNeitherWrapNorPayALoser) {
+    constexpr std::int64_t kRich = std::numeric_limits<std::int64_t>::max();
+    constexpr int kMost = std::numeric_limits<int>::max();
+    const Settlement settlement = SettleWin({{kRich}, {kRich}, {kRich, true}, {kRich}}, kMost, kMost);
+
+    for (const std::size_t loser : {0, 1, 3}) EXPECT_LT(settlement.changes[loser].amount, 0);
+    EXPECT_GT(settlement.changes[2].amount, 0);
+    EXPECT_GT(settlement.charge, 0);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/services/NumberText.h"
 #include "game/services/PrefsUtil.h"
 #include "net/Object.h"
+#include "rules/Bounds.h"
 #include "ui/Localization.h"
 
 namespace hangars {
@@ -68,9 +69,9 @@ void Player::SetGameRecords(const net::Object& sfsObj, bool byId) {
 
     const std::vector<int>& record = sfsObj.GetIntArray(key);
     if (record.size() != kRecordFields) return;
-    winCount = record[0];
-    drawCount = record[1];
-    loseCount = record[2];
+    winCount = rules::BoundCount(record[0]);
+    drawCount = rules::BoundCount(record[1]);
+    loseCount = rules::BoundCount(record[2]);
     if (!isMe) return;
     PrefsUtil::SaveValue(PrefsUtil::WinCount, winCount);
     PrefsUtil::SaveValue(PrefsUtil::DrawCount, drawCount);
@@ -80,7 +81,7 @@ void Player::SetGameRecords(const net::Object& sfsObj, bool byId) {
 void Player::SetCoins(const net::Object& sfsObj, bool byId) {
     const std::string key = byId ? "cn" + id : "cn";
     const bool isMe = !byId || id == gameUtil->myId;
-    coins = sfsObj.GetLong(key, isMe ? PrefsUtil::GetLong(PrefsUtil::Coins, 0) : 0);
+    coins = rules::BoundCoins(sfsObj.GetLong(key, isMe ? PrefsUtil::GetLong(PrefsUtil::Coins, 0) : 0));
     if (isMe && sfsObj.ContainsKey(key)) PrefsUtil::SaveValue(PrefsUtil::Coins, coins);
 }
 

@@ -4,6 +4,7 @@
 #include "game/entity/Fields.h"
 #include "game/services/GameUtil.h"
 #include "game/services/NumberText.h"
+#include "rules/Bounds.h"
 
 namespace hangars {
 namespace {
@@ -45,8 +46,8 @@ RoomGroup::RoomGroup(std::string_view roomGroupStr, std::string_view languageCod
     serverName = fields[kServerName];
     fields_ = fields;
     SetLanguage(languageCode);
-    coinsRequired = *required;
-    coinsBase = *base;
+    coinsRequired = rules::BoundCoinsAtOnce(*required);
+    coinsBase = rules::BoundCoinsAtOnce(*base);
     roomGroupType = fields[kType];
     Log("-- RoomGroupType: {}", roomGroupType);
     showAds = fields[kAds] != "F";

@@ -13,6 +13,7 @@
 #include "game/screens/GUIGate.h"
 #include "game/services/GameUtil.h"
 #include "net/Client.h"
+#include "rules/Bounds.h"
 #include "rules/ServerConstants.h"
 #include "ui/Localization.h"
 
@@ -123,7 +124,7 @@ void GUIJoinRoom::HandleGetMyRecord(const net::Object& params) {
         return LeaveFor(*guiMainMenu, /*isMoveToLeftSide=*/true);
     }
 
-    const std::int64_t coins = params.GetLong("con", gameUtil->GetCoinsFromSave());
+    const std::int64_t coins = rules::BoundCoins(params.GetLong("con", gameUtil->GetCoinsFromSave()));
     if (gameUtil->me) gameUtil->me->coins = coins;
     gameUtil->SaveCoins(coins);
     if (coins >= (gameUtil->currentRoomGroup ? gameUtil->currentRoomGroup->coinsRequired : 0))

@@ -10,6 +10,7 @@
 #include "game/services/GameUtil.h"
 #include "game/services/OnlineSaveUtil.h"
 #include "rules/ActionStrings.h"
+#include "rules/Bounds.h"
 #include "rules/MatchBoard.h"
 #include "rules/ServerConstants.h"
 #include "ui/Label.h"
@@ -42,7 +43,8 @@ void GameBoardSFSController::OnActionRelay(const net::Object& params) {
     if (stage_ != Stage::Playing) return;
     MyAction action{.actionString = params.GetString("as")};
     const ActionKind kind = KindOf(action.actionString);
-    if (kind != ActionKind::End) action.timePassed = params.GetInt(ServerConstants::TIME_PASSED);
+    if (kind != ActionKind::End)
+        action.timePassed = rules::BoundSeconds(params.GetInt(ServerConstants::TIME_PASSED));
     if (isRejoin) return AddToActionQueue(std::move(action), /*isInRejoinProcess=*/true);
 
     if (!AcceptRelay(params)) {
@@ -186,7 +188,7 @@ bool GameBoardSFSController::PlayRolled(const MyAction& action) {
     const bool isMine = roll->seat == gameUtil->MyIndex();
     board.CheckCurrentPlayer(roll->seat);
     board.isThisRoundRollDice = false;
-    if (roll->bet > 0) targetBetRatio = roll->bet;
+    if (roll->bet > 0) targetBetRatio = rules::BoundBetRatio(roll->bet);
     // Also for my own seat, whose roll may be a replay or a helper's.
     board.ShowDiceAt(roll->number);
     if (!isMine) board.PlayDiceRollSF();

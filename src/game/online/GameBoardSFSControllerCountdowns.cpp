@@ -1,4 +1,7 @@
 // The clock of the start, of each roll and of each choice of a plane, and the keep-alive that runs with it.
+#include <algorithm>
+#include <cmath>
+
 #include "engine/Clock.h"
 #include "game/entity/Player.h"
 #include "game/match/GameBoardController.h"
@@ -63,9 +66,10 @@ void GameBoardSFSController::StartWaitingPlaneSelectionCountDown(int serverTimeP
 // A board that lags far behind the server shortens the turn, and so catches up.
 void GameBoardSFSController::StartTurnCountDown(CountDownType type, float allowance, int serverTimePassed) {
     if (stage_ != Stage::Playing) return;
-    const int lag =
-        serverTimePassed > 0 ? static_cast<int>(LocalNow() - gameStartTime) - serverTimePassed : 0;
-    timeLeft = allowance - static_cast<float>(std::max(lag - kToleratedLagSeconds, 0));
+    // In whole seconds, as the server counts; the local clock may have jumped by any amount.
+    const double lag = serverTimePassed > 0 ? std::trunc(LocalNow() - gameStartTime) - serverTimePassed : 0;
+    const double shortening = std::clamp(lag - kToleratedLagSeconds, 0.0, double{allowance} + 1);
+    timeLeft = allowance - static_cast<float>(shortening);
     countDownType = type;
     ResetTimers();
     UpdateWaitingCountDownBar();

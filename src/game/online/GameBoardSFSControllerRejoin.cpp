@@ -9,6 +9,7 @@
 #include "game/services/OnlineSaveUtil.h"
 #include "net/Room.h"
 #include "rules/ActionStrings.h"
+#include "rules/Bounds.h"
 #include "rules/MatchBoard.h"
 #include "rules/ServerConstants.h"
 #include "ui/Label.h"
@@ -109,13 +110,13 @@ void GameBoardSFSController::HandleGetRejoinData(const net::Object& reply) {
     if (!reply.ContainsKey("sp") || times.size() < missed.size() || !RestoreBoardFromSave()) {
         return GameEndedOnRejoin();
     }
-    gameStartTime = LocalNow() - reply.GetInt("sp");
+    gameStartTime = LocalNow() - rules::BoundSeconds(reply.GetInt("sp"));
     lastAction = Save::GetString(Save::LastAction);
     RestoreRolledData();
     if (missed.empty()) return RejoinNoMissRound(reply);
 
     for (std::size_t i = 0; i < missed.size(); ++i) {
-        AddToActionQueue({missed[i], times[i]}, /*isInRejoinProcess=*/false);
+        AddToActionQueue({missed[i], rules::BoundSeconds(times[i])}, /*isInRejoinProcess=*/false);
     }
     CheckDuplicatedActionDuringRejoin();
     PlayMissingActions();
@@ -188,7 +189,7 @@ void GameBoardSFSController::RejoinNoMissRound(const net::Object& reply) {
     const bool isPlaneToMove = roll && roll->nextSeat == roll->seat;
     board.isThisRoundRollDice = !isPlaneToMove;
 
-    const int serverTime = reply.GetInt(ServerConstants::TIME_PASSED);
+    const int serverTime = rules::BoundSeconds(reply.GetInt(ServerConstants::TIME_PASSED));
     if (!board.isMyTurn) {
         // Another seat's roll stays on the die, also when the turn has passed on to a third.
         if (!roll || roll->seat == gameUtil->MyIndex()) board.ResetDiceToRoll();

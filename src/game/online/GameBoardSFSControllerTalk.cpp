@@ -170,7 +170,7 @@ void GameBoardSFSController::OnBuyThrowItem(const net::Object& params) {
         playerInfoController->FinishBuyThrowItemProcess();
         ShowNativeMessage({.title = "buy", .message = "buy_item_success"});
     } else {
-        buyer->coins -= rules::ThrowItemPrice(item);
+        buyer->coins = std::max<std::int64_t>(buyer->coins - rules::ThrowItemPrice(item), 0);
         playerInfoController->RefreshCoinDisplay(buyer->coins, static_cast<int>(buyer->colour));
     }
     SavePlayerCoins();

@@ -18,6 +18,7 @@
 #include "game/services/PrefsUtil.h"
 #include "net/Client.h"
 #include "platform/Platform.h"
+#include "rules/Bounds.h"
 #include "ui/Localization.h"
 
 namespace hangars {
@@ -82,8 +83,9 @@ void MainMenuSFSController::ReadAccountData(const net::Object& data) {
     if (data.ContainsKey("ct")) guiMainMenu->RefreshPlayerCount(data.GetInt("ct"));
     if (data.ContainsKey("pc")) AdsUtil::GetInstance().displayAds = !data.GetBool("pc");
     if (data.ContainsKey("eg")) {
-        gameUtil->throwItemsCountList = {data.GetInt("eg"), data.GetInt("bo"), data.GetInt("sh"),
-                                         data.GetInt("to")};
+        gameUtil->throwItemsCountList = {
+            rules::BoundCount(data.GetInt("eg")), rules::BoundCount(data.GetInt("bo")),
+            rules::BoundCount(data.GetInt("sh")), rules::BoundCount(data.GetInt("to"))};
     }
     gameUtil->CheckedDays = data.GetInt("cd", gameUtil->CheckedDays);
 }

@@ -11,6 +11,7 @@
 #include "game/online/TreasureBoxController.h"
 #include "game/services/GameUtil.h"
 #include "net/Client.h"
+#include "rules/Bounds.h"
 #include "rules/ServerConstants.h"
 
 namespace hangars {
@@ -92,7 +93,7 @@ void MainMenuSFSController::OnExtensionResponse(const net::Event& evt) {
 void MainMenuSFSController::OnAddFreeCoinsResponse(const net::Object& params) {
     if (params.IsEmpty()) return;
     const std::string& type = params.GetString("ft");
-    const int coins = params.GetInt("cn");
+    const int coins = rules::BoundCoinsAtOnce(params.GetInt("cn"));
     const bool isGranted = params.GetBool("is");
     if (guiShop->gameObject->ActiveSelf()) {
         guiShop->AddFreeCoinsToServerResult(type, coins, isGranted);

@@ -10,6 +10,7 @@
 #include "game/screens/DialogMessage2.h"
 #include "game/services/GameUtil.h"
 #include "game/services/NumberText.h"
+#include "rules/Bounds.h"
 #include "ui/Label.h"
 #include "ui/Sprite.h"
 
@@ -99,7 +100,7 @@ void TreasureBoxController::TreasureBoxClicked() {
 }
 
 void TreasureBoxController::OnTreasureBoxTakeCoinsResponse(const net::Object& parameters) {
-    const int coins = ParseWholeNumber(parameters.GetString("tbd")).value_or(0);
+    const int coins = rules::BoundCoinsAtOnce(ParseWholeNumber(parameters.GetString("tbd")).value_or(0));
     if (coins <= 0) return ShowRefusal();
 
     GameUtil& gameUtil = GameUtil::GetInstance();

@@ -11,6 +11,7 @@
 #include "game/wheel/UISpinningWheel.h"
 #include "net/Client.h"
 #include "platform/Platform.h"
+#include "rules/Bounds.h"
 #include "rules/ServerConstants.h"
 
 namespace hangars {
@@ -96,7 +97,8 @@ void LuckyWheelSFSController::OnGetSettingsResponse(const net::Event& evt) {
     std::vector<Reward>& prizes = RewardList();
     prizes.clear();
     for (const net::Object& prize : evt.params.GetObjectArray("ServerSetting")) {
-        prizes.push_back({static_cast<E_RewardType>(prize.GetInt("E_RewardType")), prize.GetInt("Quantity")});
+        prizes.push_back({static_cast<E_RewardType>(prize.GetInt("E_RewardType")),
+                          rules::BoundCoinsAtOnce(prize.GetInt("Quantity"))});
     }
     UISpinningWheel::ShowWith(prizes);
     UILuckyWheelScene::Announce(WheelStatus::Ready);

@@ -55,10 +55,10 @@ void ScriptedGame::EnterRoom(const Table& table) {
     if (!game.IsRunning()) LogIn();
     actionCount = 0;
     State().gameType = GameType::QuickPlay;
+    const char* usualGroup = table.isRatioZone ? "3#G3#a#b#c#400#200#R#T" : "1#G1#a#b#c#200#100#N#T";
     State().currentRoomGroup = std::make_shared<RoomGroup>(
-        table.seats == 4
-            ? RoomGroup::ForFriends(4)
-            : RoomGroup(table.isRatioZone ? "3#G3#a#b#c#400#200#R#T" : "1#G1#a#b#c#200#100#N#T", ""));
+        table.seats == 4 ? RoomGroup::ForFriends(4)
+                         : RoomGroup(table.group.empty() ? usualGroup : table.group, ""));
     game.The<GUIMainMenu>().SwitchPage(game.The<GUIJoinRoom>(), /*isMoveToLeftSide=*/true);
     WaitForRequest("gm");
     server.Push("gm", net::Object().PutLong("con", 5000));
@@ -67,9 +67,9 @@ void ScriptedGame::EnterRoom(const Table& table) {
 }
 
 // "sg" follows "ig" within one frame, as it does for every seat but the first.
-void ScriptedGame::StartMatch(const Table& table) {
+void ScriptedGame::StartMatch(const Table& table, std::optional<net::Object> payload) {
     EnterRoom(table);
-    server.Push("ig", StartPayload(table));
+    server.Push("ig", payload ? *payload : StartPayload(table));
     server.Push("sg");
     WaitForRequest("in.cs");
     server.Push("cs");

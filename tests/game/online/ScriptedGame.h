@@ -22,6 +22,7 @@ protected:
         int mySeat = 0;
         int seats = 2;
         bool isRatioZone = false;
+        std::string group;  // As the login offers it; empty for the usual group of the kind.
     };
 
     // Starts the game, or kills it and starts it again, and leaves it at the menu.
@@ -31,7 +32,8 @@ protected:
     static net::Object StartPayload(const Table& table);
     // Up to the moment at which the server is to send the start payload.
     void EnterRoom(const Table& table);
-    void StartMatch(const Table& table);
+    // With the start payload of the table, unless another is given.
+    void StartMatch(const Table& table, std::optional<net::Object> payload = std::nullopt);
     // Kills the game, and follows the next one until it asks for what it has missed. Gives that request.
     net::Object Restart();
     void AnswerRejoin(int turnSeat, const std::vector<std::string>& missed = {});

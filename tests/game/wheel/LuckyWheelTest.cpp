@@ -1,3 +1,4 @@
+#include <limits>
 
 #include "engine/sound/SilentSound.h"
 #include "game/menu/SignedIn.h"
@@ -181,6 +182,13 @@ TEST_F(LuckyWheel, AnIndexBeyondThePrizesStopsOnTheLastSliceAndWinsNothing) {
     EXPECT_EQ(CoinsShown(), "5000");
     EXPECT_EQ(SavedCoins(), kStartingCoins);
     EXPECT_EQ(TimesPlayed("Audio/Wheel/Prize"), 0);
+}
+
+TEST_F(LuckyWheel, APrizeBelowZeroTakesNoCoins) {
+    server.settings.wheel.prizes = {{-1000, 1}, {std::numeric_limits<int>::max(), 0}};
+    Visit();
+    Spin();
+    EXPECT_EQ(SavedCoins(), kStartingCoins);
 }
 
 TEST_F(LuckyWheel, LeavingInMidSpinOrMidWaitLosesNoCoinsAndSpoilsNoLaterVisit) {
