@@ -44,6 +44,8 @@ void GUIBase::AdjustItemsPosittion(GameObject* /*top*/, GameObject* bottom) {
 }
 
 void GUIBase::SwitchPage(GUIBase& targetPage, bool isMoveToLeftSide) {
+    // Otherwise two pages would stand in front, and the way back from one of them would lead nowhere.
+    if (GameUtil::GetInstance().currentGamePage != this) return;
     const float exitX = isMoveToLeftSide ? -kSlideDistance : kSlideDistance;
     isSwitchingPage = true;
     targetPage.isSwitchingPage = true;

@@ -22,7 +22,8 @@ public:
     void OnEnable() override;
     void Start() override;
 
-    // Slides this page out and the target in, both to the left or both to the right.
+    // Slides this page out and the target in, both to the left or both to the right. Only the page in front
+    // can leave: a page that has been left already may still answer late (a button's delay, a reply).
     void SwitchPage(GUIBase& targetPage, bool isMoveToLeftSide);
     void SetInactive();
     // Comes on without a slide, and switches off the page that was in front.

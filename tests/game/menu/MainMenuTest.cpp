@@ -2,6 +2,7 @@
 #include "game/menu/GUIMainMenu.h"
 #include "game/menu/GUIShop.h"
 #include "game/services/APIUtil.h"
+#include "game/services/LocalSaveUtil.h"
 #include "game/services/OnlineSaveUtil.h"
 #include "game/services/PrefsUtil.h"
 
@@ -83,6 +84,37 @@ TEST_F(MainMenu, ARedirectWaitsForTheLogin) {
     ReturnToMenu(GamePage::Rooms, GameType::FriendInvitor);
     game.Wait(0.3);
     EXPECT_TRUE(game.IsShown("GUIMainMenu") && game.IsShown("GUIGate"));
+    EXPECT_EQ(Pages(game), "GUIRooms");
+}
+
+TEST_F(MainMenu, AnAnswerThatComesAfterALoginHasOpenedTheRoomsLeavesThemInFront) {
+    LocalSaveUtil::SaveValue(LocalSaveUtil::HaveSave, true);
+    game.Link().Cut();
+    game.Wait(0.2);
+    game.Link().Stall(1500);
+    ReturnToMenu(GamePage::Rooms);
+    game.Tap("GUIMainMenu/BtnLocal");
+    game.WaitFor("DialogStartLocalGame/Button2");
+    game.WaitUntil([this] { return StateOf(game).isLoggedIn; });
+    EXPECT_EQ(Pages(game), "GUIRooms");
+
+    Tap("DialogStartLocalGame/Button2");
+    EXPECT_EQ(Pages(game), "GUIRooms");
+}
+
+TEST_F(MainMenu, APageThatASlideIsTakingAwayCannotLeaveAgain) {
+    // Online, pressed as the menu slides away, logs in first, and then takes the player on from the settings
+    // page. Its save button, which leaves for the menu when nothing has changed, is pressed as it goes.
+    const auto tapWhileItMoves = [this](std::string_view path) {
+        game.WaitUntil([&] { return game.CanTap(path); }, 2);
+        game.TapAt(game.PlaceOf(game.Find(path)));
+    };
+    game.Link().Cut();
+    game.Wait(0.2);
+    game.Tap("GUIMainMenu/BtnSettings");
+    tapWhileItMoves("GUIMainMenu/BtnOnline");
+    game.WaitUntil([this] { return StateOf(game).isLoggedIn; });
+    tapWhileItMoves("GUISettings/BtnOk");
     EXPECT_EQ(Pages(game), "GUIRooms");
 }
 
