@@ -66,9 +66,11 @@ void DialogEndGame::DisplayLocalGameData() {
     gameUtil->TrackEvent("Local_Game_End");
 }
 
+// Without a store page there is nowhere to rate the game.
 void DialogEndGame::CheckNeedShowRateNowDialog(int winCount) {
     needShowRateNowDialog = winCount > 1 && winCount % kWinsBetweenRatePrompts == 0 &&
-                            !PrefsUtil::GetBool(PrefsUtil::HasRated, false);
+                            !PrefsUtil::GetBool(PrefsUtil::HasRated, false) &&
+                            !platform::Platform::Get().settings.links.storePage.empty();
 }
 
 void DialogEndGame::Answer(std::function<void()> action) {

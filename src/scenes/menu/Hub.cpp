@@ -4,6 +4,7 @@
 #include "game/online/MainMenuSFSController.h"
 #include "game/online/TreasureBoxController.h"
 #include "game/services/GameUtil.h"
+#include "platform/Platform.h"
 #include "scenes/common/Motion.h"
 #include "scenes/menu/MenuScene.h"
 
@@ -90,6 +91,8 @@ void BuildTitle(MenuScene& menu) {
                               if (page.AcceptPress()) page.ShowNews();
                           })
             .gameObject;
+    // Without an address the mail would have nowhere to go.
+    if (platform::Platform::Get().settings.links.supportMail.empty()) return;
     theme::IconButton(root, "BtnFeedback",
                       {.icon = "icons/mail", .at = {264, cornerY}, .size = 68, .colour = theme::kCream},
                       [&page] { page.BtnSubmitOpinionClicked(); });

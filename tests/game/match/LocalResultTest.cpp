@@ -74,17 +74,22 @@ TEST(LocalResult, AnEarlyFinisherRanksTheOthersByTheirFinishedPlanesAndEndingThe
     EXPECT_EQ(PrefsUtil::GetInt("ow", 0), 0);
 }
 
-TEST(LocalResult, EveryFifthWinAsksForARatingUntilOneIsGiven) {
+TEST(LocalResult, EveryFifthWinAsksForARatingUntilOneIsGivenWhenTheGameHasAStorePage) {
     struct Case {
         int winsBefore;
         bool hasRated;
+        const char* storePage;
         int winsAfter;
         bool asks;
     };
-    for (const Case& c : {Case{0, false, 1, false}, Case{4, false, 5, true}, Case{9, true, 10, false},
-                          Case{999'999, false, 999'999, false}}) {
-        SCOPED_TRACE(c.winsBefore);
-        Driver game;
+    constexpr const char* kStore = "https://store.example/game";
+    for (const Case& c :
+         {Case{0, false, kStore, 1, false}, Case{4, false, kStore, 5, true}, Case{9, true, kStore, 10, false},
+          Case{999'999, false, kStore, 999'999, false}, Case{4, false, "", 5, false}}) {
+        SCOPED_TRACE(testing::Message() << c.winsBefore << " " << c.storePage);
+        Driver game({.launches = false});
+        game.device.settings.links.storePage = c.storePage;
+        game.Launch();
         PrefsUtil::SaveValue("ow", c.winsBefore);
         PrefsUtil::SaveValue("hr", c.hasRated);
         WinWithRed(game);
@@ -95,7 +100,10 @@ TEST(LocalResult, EveryFifthWinAsksForARatingUntilOneIsGiven) {
         EXPECT_EQ(PrefsUtil::GetInt("ow", 0), c.winsAfter);
         auto& box = platform::Platform::Get().messageBox;
         ASSERT_EQ(static_cast<bool>(box.Current()), c.asks);
-        if (c.asks) box.Press(0);
+        if (c.asks) {
+            box.Press(0);
+            EXPECT_EQ(game.device.openedUrls.back(), kStore);
+        }
         game.WaitForScene(GameUtil::SCENE_MAIN_MENU);
         EXPECT_EQ(PrefsUtil::GetBool("hr", false), c.hasRated || c.asks);
     }

@@ -192,7 +192,9 @@ TEST_F(MainMenu, TheBackKeyAsksToQuitUnlessSomethingIsOpen) {
     EXPECT_TRUE(game.IsShown("DialogExit"));
 }
 
-TEST_F(MainMenu, FeedbackOpensAMailAfterAQuestion) {
+TEST_F(MainMenu, FeedbackIsOfferedOnlyWithASupportMailAndOpensItAfterAQuestion) {
+    EXPECT_FALSE(game.IsShown("GUIMainMenu/BtnFeedback"));
+
     game.device.settings.links.supportMail = "help@example.org";
     Relaunch();
     Tap("BtnFeedback");
