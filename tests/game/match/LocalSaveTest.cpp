@@ -1,4 +1,5 @@
 #include <functional>
+#include <ostream>
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include "game/entity/MatchRecord.h"
 #include "game/entity/Player.h"
 #include "game/match/GameBoardController.h"
+#include "game/match/PlaneController.h"
 #include "game/services/GameUtil.h"
 #include "game/services/LocalSaveUtil.h"
 #include "support/Driver.h"
@@ -125,22 +127,77 @@ TEST(LocalSave, ASaveThatCannotBePlayedIsRefused) {
     }
 }
 
-class InterruptedGame : public testing::TestWithParam<std::uint64_t> {};
+class InterruptedGame : public testing::TestWithParam<std::uint64_t> {
+protected:
+    // What a person is asked to do: roll, or move a plane by the number rolled.
+    struct Question {
+        MyColour colour;
+        int numberToMove;  // 0 for a roll.
+        int sixesInARow;
+        Position position;
+
+        bool operator==(const Question&) const = default;
+        friend void PrintTo(const Question& question, std::ostream* out) {
+            *out << "colour " << static_cast<int>(question.colour) << ", to move " << question.numberToMove
+                 << ", sixes " << question.sixesInARow << ", " << question.position;
+        }
+    };
+
+    // Every other seat of the drawn ones, from the first, is a person's.
+    static LocalSetup WithPeople(LocalSetup setup) {
+        bool isPerson = true;
+        for (Seat* seat : {&setup.red, &setup.yellow, &setup.blue, &setup.green}) {
+            if (*seat == Seat::Empty) continue;
+            if (isPerson) *seat = Seat::Human;
+            isPerson = !isPerson;
+        }
+        return setup;
+    }
+
+    static std::optional<Question> PersonsQuestion(const GameBoardController& match) {
+        if (match.status != GameStatus::Playing || !match.currentPlayer || !match.currentPlayer->isHuman ||
+            match.isMoving || !(match.canRollDice || match.canClickPlane)) {
+            return std::nullopt;
+        }
+        return Question{match.currentPlayer->colour, match.canClickPlane ? match.rolledNumber : 0,
+                        match.rolled6Count, Position::Of(match)};
+    }
+
+    static void Answer(Driver& game, const Question& question, Random& choices) {
+        if (question.numberToMove == 0) return game.Tap("BtnDice");
+        std::vector<int> movable;
+        for (const PlaneController* plane : game.Match().currentPlayer->planes) {
+            if (plane->CanMove(question.numberToMove)) movable.push_back(plane->index);
+        }
+        ASSERT_FALSE(movable.empty());
+        game.TapPlane(question.colour, movable[choices.Range(0, static_cast<int>(movable.size()))]);
+        game.Step();
+    }
+};
 
 // Whenever it is closed, it must come back exactly as it stood after the last roll that was played out.
+// Closed while a person is asked to play, it asks the same.
 TEST_P(InterruptedGame, AlwaysResumesWhereItStoodAndReachesItsEnd) {
     Random stops(GetParam());
     Driver game({.setup = {.seed = GetParam()}});
     game.frameSeconds = 0.1;
-    game.StartLocal(LocalSetup::Drawn(GetParam()));
+    game.StartLocal(WithPeople(LocalSetup::Drawn(GetParam())));
     Position stood;
     int restarts = 0;
+    int questionsResumed = 0;
+    bool hasPlayed = false;
 
     for (; !game.Match().IsGameEnded(); ++restarts) {
         ASSERT_LT(restarts, 3000);
         GameBoardController& match = game.Match();
         match.rollPlayed.Subscribe(match, [&](const PlaneController*) { stood = Position::Of(match); });
+        std::optional<Question> asked;
         for (int frames = stops.Range(0, 300); frames > 0 && match.status == GameStatus::Playing; --frames) {
+            if ((asked = PersonsQuestion(match))) {
+                if (stops.Range(0, 4) == 0) break;
+                Answer(game, *asked, stops);
+                asked.reset();
+            }
             game.Step();
         }
         if (match.IsGameEnded()) break;
@@ -148,6 +205,16 @@ TEST_P(InterruptedGame, AlwaysResumesWhereItStoodAndReachesItsEnd) {
 
         CloseAndContinue(game);
 
+        if (asked) {
+            GameBoardController& resumed = game.Match();
+            hasPlayed = false;
+            resumed.rollPlayed.Subscribe(resumed, [&hasPlayed](const PlaneController*) { hasPlayed = true; });
+            game.WaitForPerson();
+            ASSERT_FALSE(hasPlayed) << "another seat played first";
+            ASSERT_EQ(PersonsQuestion(resumed), asked) << Save::GetString("la");
+            ++questionsResumed;
+            continue;
+        }
         // A roll that was still to be played is taken up in the first frame, by the seat that rolled it.
         Position resumed = Position::Of(game.Match());
         if (game.Match().isMoving) resumed[game.CurrentColour()] = stood[game.CurrentColour()];
@@ -156,6 +223,7 @@ TEST_P(InterruptedGame, AlwaysResumesWhereItStoodAndReachesItsEnd) {
 
     EXPECT_EQ(game.Match().finishedPlayers.size(), game.Match().players.size());
     RecordProperty("restarts", restarts);
+    RecordProperty("questionsResumed", questionsResumed);
 }
 
 // Some 400 interruptions, on boards with flights, shared destinations and the bomb.

@@ -78,6 +78,27 @@ TEST_F(WebApiTest, RankingsFollowTheRealRecords) {
     EXPECT_EQ(FetchJson("/pelmora/get_my_rank_coin.php?i=nobody&c=1")["rank"], -1);
 }
 
+TEST_F(WebApiTest, TheDaysRankingCountsTheDaysWinsDrawsAndLossesApart) {
+    const auto draw = [this] {
+        accounts.Settle(random.Hex(16), {ann, bob}, [](const auto&) {
+            return std::vector<SeatResult>{{Outcome::Draw, -10}, {Outcome::Draw, -10}};
+        });
+    };
+    Beat(ann, bob, 10);
+    draw();
+    draw();
+    for (int loss = 0; loss < 3; ++loss) Beat(bob, ann, 10);
+
+    const auto record = [](const Json& row) {
+        return std::vector<int>{row["win"], row["draw"], row["lose"]};
+    };
+    const Json rows = FetchJson("/pelmora/get_rank_list.php?s=0&t=day");
+    ASSERT_EQ(rows.size(), 2U);
+    EXPECT_EQ(rows[0]["id"], bob);
+    EXPECT_EQ(record(rows[0]), (std::vector{3, 2, 1}));
+    EXPECT_EQ(record(rows[1]), (std::vector{1, 2, 3}));
+}
+
 TEST_F(WebApiTest, ANicknameMustBeWellFormedAndFree) {
     accounts.Rename(bob, "Bob");
     const std::pair<std::string, std::string> cases[] = {
