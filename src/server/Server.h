@@ -54,6 +54,7 @@ private:
     void AskCoinDesk(Peer& peer, const std::string& command, const net::Object& params, bool isForWheel);
     void FindUsers(const Peer& peer, const net::Object& request) const;
     void PassOnPrivateMessage(const Peer& sender, const net::Object& request) const;
+    bool MayTalkPrivately(const Peer& sender, const Peer& recipient) const;
 
     net::Listener& listener_;
     Context context_;

@@ -65,11 +65,26 @@ void Server::FindUsers(const Peer& peer, const net::Object& request) const {
 void Server::PassOnPrivateMessage(const Peer& sender, const net::Object& request) const {
     const Peer* recipient = peers_.FindByUserId(request.GetInt(keys::kId));
     if (!recipient) return;
+    if (!MayTalkPrivately(sender, *recipient)) {
+        return sender.LogIncident(
+            "refused a private message to a player it shares no room or invitation with");
+    }
     recipient->Send(net::MessageType::PrivateMessage,
                     net::Object()
                         .PutString(keys::kText, request.GetString(keys::kText))
                         .PutObject(keys::kUser, net::ToObject(sender.user))
                         .PutObject(keys::kParams, request.GetObject(keys::kParams)));
+}
+
+// User ids are public, so a message from a stranger could carry anybody off into a room of its choosing.
+bool Server::MayTalkPrivately(const Peer& sender, const Peer& recipient) const {
+    const bool shareARoom = sender.roomId != net::kNoRoom && sender.roomId != Rooms::kWheelRoomId &&
+                            sender.roomId == recipient.roomId;
+    const auto agreedToPlayAgain = [now = context_.clock.Now()](const Peer& one, const Peer& other) {
+        return one.playAgain && one.playAgain->opponentId == other.user.id && one.playAgain->until > now;
+    };
+    return shareARoom || invitations_.IsOpenBetween(sender.user.id, recipient.user.id) ||
+           agreedToPlayAgain(sender, recipient) || agreedToPlayAgain(recipient, sender);
 }
 
 }  // namespace hangars::server

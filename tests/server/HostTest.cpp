@@ -180,6 +180,11 @@ TEST_F(HostTest, APeerThatStopsReadingIsDroppedAndHoldsNobodyUp) {
                   .PutString(net::keys::kToken, Table::Token(9))
                   .PutObject(net::keys::kParams, Object().PutString("pw", "blankcred0")));
     WaitUntil([&] { return userCount() == 2; });
+    // Private messages pass only between players who share a room.
+    deaf.Send(net::MessageType::CreateRoom,
+              net::ToObject(net::RoomSettings{.name = "deaf", .groupId = "FD", .maxUsers = 2}));
+    talker.client->JoinRoom("deaf", "");
+    Await(talker, EventType::RoomJoin);
 
     std::signal(SIGPIPE, SIG_IGN);
     WaitUntil([&] {

@@ -308,6 +308,42 @@ TEST(MatchTalk, TheServerSaysWhoSpoke) {
     }
 }
 
+// The player who invites has already left for a room of its own when it sends the room's password.
+TEST(MatchTalk, AWishToPlayAgainLetsTheTwoOpponentsTalkPrivatelyForAWhile) {
+    Table table;
+    table.Start(2);
+    ScriptedPlayer& stranger = table.AddPlayer();
+    const auto tell = [&table](ScriptedPlayer& from, ScriptedPlayer& to) {
+        from.client->SendPrivateMessage("pgr", to.client->MySelf()->id, Object().PutInt("ri", 9));
+        table.Pass();
+        return to.Take(net::EventType::PrivateMessage).has_value();
+    };
+    table.Report(1, "ga.rs", "s10");
+    table[0].Send("ga.pgw");
+    table[1].CreateRoom("R_again", table.kGroup, 2, "pa1");
+    table.Pass();
+    EXPECT_TRUE(tell(table[1], table[0]));
+    EXPECT_TRUE(tell(table[0], table[1]));
+    EXPECT_FALSE(tell(stranger, table[0]));
+
+    table.Pass(2 * kMinute);
+    EXPECT_FALSE(tell(table[1], table[0]));
+}
+
+TEST(MatchTalk, ADeclinedWishToPlayAgainEndsTheTalk) {
+    Table table;
+    table.Start(2);
+    table.Report(1, "ga.rs", "s10");
+    table[0].Send("ga.pgw");
+    table[1].Send("ga.pgx");
+    table[1].CreateRoom("R_again", table.kGroup, 2, "pa1");
+    table.Pass();
+
+    table[1].client->SendPrivateMessage("pgr", table[0].client->MySelf()->id, Object().PutInt("ri", 9));
+    table.Pass();
+    EXPECT_FALSE(table[0].Take(net::EventType::PrivateMessage));
+}
+
 TEST(MatchTalk, ItemsAreThrownOnlyWhenOwnedAndBoughtOnlyAboveTheGroupsMinimum) {
     Table table;
     table.Start(2, Table::kRatioGroup);

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "server/Server.h"
+#include "server/rooms/Rooms.h"
+#include "server/support/LogCapture.h"
 #include "server/support/Table.h"
 
 namespace hangars::server {
@@ -10,6 +12,7 @@ using net::EventType;
 using net::InvitationReply;
 using net::Object;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 
 class RoomsTest : public ::testing::Test {
 protected:
@@ -212,6 +215,9 @@ TEST_F(RoomsTest, AnInvitationExpiresButDoesNotHauntAnInviterWhoHasMovedOn) {
 }
 
 TEST_F(RoomsTest, APrivateMessageReachesItsRecipientUnderItsSendersName) {
+    ann.CreateRoom("ann's", "FD");
+    bob.client->JoinRoom("ann's", "");
+    table.Pass();
     ann.client->SendPrivateMessage("pgr", bob.client->MySelf()->id, Object().PutInt("ri", 9));
     table.Pass();
 
@@ -220,6 +226,28 @@ TEST_F(RoomsTest, APrivateMessageReachesItsRecipientUnderItsSendersName) {
     EXPECT_EQ(message.params.GetInt("ri"), 9);
     EXPECT_EQ(message.user, *ann.client->MySelf());
     EXPECT_FALSE(cy.Take(EventType::PrivateMessage));
+}
+
+TEST_F(RoomsTest, APrivateMessageFromAStrangerIsRefusedAndLogged) {
+    LogCapture log;
+    const auto tell = [this](ScriptedPlayer& from, ScriptedPlayer& to) {
+        from.client->SendPrivateMessage("pgr", to.client->MySelf()->id, Object().PutInt("ri", 9));
+        table.Pass();
+        return to.Take(EventType::PrivateMessage).has_value();
+    };
+    EXPECT_FALSE(tell(cy, bob));
+    EXPECT_THAT(log.TakeLines(), ElementsAre(HasSubstr("refused a private message")));
+
+    ann.CreateRoom("ann's", "FD", 2, "fr1");
+    Invite(ann, bob);
+    EXPECT_TRUE(tell(bob, ann));
+    EXPECT_TRUE(tell(ann, bob));
+    EXPECT_FALSE(tell(cy, bob));
+
+    cy.client->JoinRoom(Rooms::kWheelRoomId, table.server.settings.passwords.wheel);
+    bob.client->JoinRoom(Rooms::kWheelRoomId, table.server.settings.passwords.wheel);
+    table.Pass(kMinute);
+    EXPECT_FALSE(tell(cy, bob)) << "the wheel's room is no room of players";
 }
 
 }  // namespace

@@ -66,10 +66,15 @@ void MainMenuSFSController::OnInvitationReplyError(const net::Event& /*evt*/) {
     Log("on invitation reply error");
 }
 
+// Player ids are public, so the room is taken only from the opponent of the match just played, and only while
+// the two are agreeing on another.
 void MainMenuSFSController::OnPrivateMessage(const net::Event& evt) {
     const net::User* myself = smartFox ? smartFox->MySelf() : nullptr;
+    const bool isPlayingAgain =
+        gameUtil->gameType == GameType::PlayAgainInvitor || gameUtil->gameType == GameType::PlayAgainInvitee;
+    const bool isFromOpponent = gameUtil->replayOpponentID >= 0 && evt.user.id == gameUtil->replayOpponentID;
     if (myself && evt.user.id != myself->id && evt.message == rules::ServerConstants::PLAYAGAIN_ROOM &&
-        gameUtil->CurrentPageType() == GamePage::JoinRoom) {
+        isPlayingAgain && isFromOpponent && gameUtil->CurrentPageType() == GamePage::JoinRoom) {
         guiJoinRoom->OnPlayAgainRoomInfoReceived(evt.params);
     }
 }

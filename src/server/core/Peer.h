@@ -21,6 +21,11 @@ public:
         std::string groupId;
         std::string excludedName;
     };
+    // The opponent of a match that has just ended, after one of the two has asked for another.
+    struct PlayAgain {
+        int opponentId;
+        Milliseconds until;
+    };
 
     Peer(Context& context, net::Listener& listener, net::ConnectionId connection, std::string_view address);
 
@@ -43,6 +48,7 @@ public:
     int roomId = net::kNoRoom;
     std::optional<QuickJoin> failedQuickJoin;
     std::vector<int> invitationIds;
+    std::optional<PlayAgain> playAgain;
     Timer loginTimer;
     Lifetime lifetime;
 

@@ -140,6 +140,8 @@ private:
                     const net::Object& params);
     void OnThrow(const Seat& sender, const net::Object& params);
     void OnPurchase(const Seat& sender, int item);
+    // Lets the two players of this match send each other the private message of another, or no longer.
+    void AllowToPlayAgain(bool isWished);
 
     Context& context_;
     const Stakes stakes_;

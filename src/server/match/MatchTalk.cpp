@@ -12,6 +12,8 @@ using rules::ServerConstants;
 constexpr std::size_t kMaxTextSize = 1024;
 // The game asks for ten seconds. An offer must not be kept back until the board has turned.
 constexpr Milliseconds kDrawOfferLife = 30 * kSecond;
+// The game leaves the room a minute after the match; the one who invites then needs a moment for its room.
+constexpr Milliseconds kTimeToPlayAgain = 2 * kMinute;
 
 // Who sent a message is known from its connection. What the message says about that is never read.
 net::Object From(int seat) { return net::Object().PutInt(ServerConstants::SENDER_INDEX, seat); }
@@ -33,8 +35,10 @@ void Match::HandleTalk(Seat& sender, std::string_view code, const net::Object& p
     } else if (code == ServerConstants::BUY_THROW_ITEM) {
         OnPurchase(sender, params.GetInt("it", -1));
     } else if (code == ServerConstants::PLAYAGAIN_WANT && hasEnded) {
+        AllowToPlayAgain(/*isWished=*/true);
         Broadcast(code, From(sender.index).PutInt("sfi", sender.peer->user.id));
     } else if (code == ServerConstants::PLAYAGAIN_EXIT && hasEnded) {
+        AllowToPlayAgain(/*isWished=*/false);
         Broadcast(code, From(sender.index));
     }
 }
@@ -113,6 +117,21 @@ void Match::OnPurchase(const Seat& sender, int item) {
             if (seats_[seat].IsPresent())
                 seats_[seat].peer->Send(EncodeResponse(ServerConstants::BUY_THROW_ITEM, From(seat)));
         });
+}
+
+// The first of the two to hear the other's wish sends a private message with a room of its own. Only a
+// two-player match is played again.
+void Match::AllowToPlayAgain(bool isWished) {
+    if (IsFourPlayer() || !seats_[0].peer || !seats_[1].peer) return;
+    const Milliseconds until = context_.clock.Now() + kTimeToPlayAgain;
+    for (int seat = 0; seat < 2; ++seat) {
+        Peer& peer = *seats_[seat].peer;
+        if (isWished) {
+            peer.playAgain = Peer::PlayAgain{seats_[1 - seat].peer->user.id, until};
+        } else {
+            peer.playAgain.reset();
+        }
+    }
 }
 
 }  // namespace hangars::server

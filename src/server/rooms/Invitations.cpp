@@ -48,6 +48,14 @@ void Invitations::Answer(const Peer& invitee, const net::Object& request) {
     Conclude(found->first, accepts ? net::InvitationReply::Accept : net::InvitationReply::Refuse);
 }
 
+bool Invitations::IsOpenBetween(int oneUserId, int otherUserId) const {
+    return std::ranges::any_of(open_, [&](const auto& entry) {
+        const Open& open = entry.second;
+        return (open.inviterId == oneUserId && open.invitee.id == otherUserId) ||
+               (open.inviterId == otherUserId && open.invitee.id == oneUserId);
+    });
+}
+
 void Invitations::Conclude(int id, net::InvitationReply reply) {
     const auto node = open_.extract(id);
     const Open& invitation = node.mapped();

@@ -2,6 +2,8 @@
 #include "engine/Random.h"
 #include "game/entity/RoomGroup.h"
 #include "game/menu/GUIJoinRoom.h"
+#include "game/online/GameBoardSFSController.h"
+#include "support/OnlineTable.h"
 
 namespace hangars {
 namespace {
@@ -13,6 +15,15 @@ using ui::Localize;
 class Matchmaking : public OnlineMenu {
 protected:
     bool IsInRoom() { return StateOf(game).smartFox->IsInRoom(); }
+
+    // A match that ends with the first player's wish to play again, which lets the two exchange a room.
+    static void PlayAndWishToPlayAgain(Driver& first, Driver& second) {
+        MeetByQuickMatch(first, second);
+        second.The<GameBoardSFSController>().TellServerToResign();
+        for (Driver* player : {&first, &second}) player->WaitFor("DialogEndGame");
+        first.The<GameBoardSFSController>().TellOpponentIWantToPlayAgain();
+        first.Wait(0.3);
+    }
 
     // As the result dialog does when both have asked to play again.
     static void ReturnForRematch(Driver& player, GameType role, Driver& opponent) {
@@ -157,10 +168,12 @@ TEST_F(Matchmaking, APauseCountsAgainstTheMinuteAndTheSearchCanBeTakenUpAgain) {
 TEST_F(Matchmaking, ARematchWaitsInAPrivateRoomForAnOpponentWhoIsLate) {
     Driver& opponent = AnotherPlayer();
     Driver& stranger = AnotherPlayer();
+    PlayAndWishToPlayAgain(game, opponent);
     int secureDraws = 0;
     game.Use();
     Random::Get().secureSource = [&secureDraws] { return ++secureDraws; };
     ReturnForRematch(game, GameType::PlayAgainInvitor, opponent);
+    game.WaitUntil([&] { return StateOf(game).sfsRoom->name.starts_with("R"); });
     WaitForRoom(game);
     EXPECT_THAT(StateOf(game).sfsRoom->name, testing::StartsWith("RG2_"));
     EXPECT_GT(secureDraws, 0);
@@ -169,6 +182,7 @@ TEST_F(Matchmaking, ARematchWaitsInAPrivateRoomForAnOpponentWhoIsLate) {
     stranger.Tap("RoomItem01/BtnPlay");
     stranger.Wait(3);
     ReturnForRematch(opponent, GameType::PlayAgainInvitee, game);
+    opponent.WaitForScene(GameUtil::SCENE_MAIN_MENU);
     ExpectOneMatch({&game, &opponent});
 }
 
