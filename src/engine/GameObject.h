@@ -45,6 +45,8 @@ public:
     void SetActive(bool isActive);
     // Takes effect at the end of the frame; the routines of the object and its children end at once.
     void Destroy();
+    // Whether it or a parent has been destroyed and only waits for the end of the frame to go.
+    bool IsDoomed() const { return isDoomed_; }
     // Makes the object a root that outlives scene loads.
     void KeepAcrossScenes();
 

@@ -104,8 +104,11 @@ PlaneController* Player::GetSuitablePlaneToMove(const MapBase& map, const Player
 
 PlaneController* Player::GetTopestPlane(const MapBase& map, const Players& players,
                                         PlaneController& oriPlane) const {
-    const MapBase::Planes pile = map.GetPlanesOnLand(players, oriPlane.currentLandIndex);
+    MapBase::Planes pile = map.GetPlanesOnLand(players, oriPlane.currentLandIndex);
     if (pile.size() <= 1) return &oriPlane;
+    // A plane that is going at the end of the frame moves no more.
+    std::erase_if(pile, [](const PlaneController* plane) { return plane->gameObject->IsDoomed(); });
+    if (pile.empty()) return &oriPlane;
 
     if (gameUtil->isStackMode) {
         const auto leader = std::find_if(pile.begin(), pile.end(),

@@ -111,5 +111,19 @@ TEST(ComputerChoice, MovesTheTopOfAPileOrTheLeaderOfAStack) {
     EXPECT_EQ(Choose(board, 2, NORMAL), 1);
 }
 
+TEST(ComputerChoice, PassesOverAPlaneOnThePileThatIsGoing) {
+    SeatedBoard board;
+    const auto& red = board.Red().planes;
+    board.Place(board.Red(), {20, 20, 20, kDone});
+    red[2]->gameObject->localPosition.z -= 1;
+    red[2]->gameObject->Destroy();
+    EXPECT_EQ(Choose(board, 2, NORMAL), 0);
+
+    board.util.isStackMode = true;
+    red[0]->parentObj = red[1];
+    red[1]->gameObject->Destroy();
+    EXPECT_EQ(Choose(board, 2, NORMAL), 0);
+}
+
 }  // namespace
 }  // namespace hangars
