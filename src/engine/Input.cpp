@@ -43,6 +43,7 @@ bool Input::Apply(const InputEvent& event) {
         case PointerUp:
             return ApplyPointer(event);
         case Wheel:
+            PinchForWheel(event);
             return true;
         case KeyDown:
             typing.push_back(event);
@@ -61,6 +62,18 @@ bool Input::Apply(const InputEvent& event) {
             break;
     }
     return false;
+}
+
+// A turn of the wheel is a pinch around the pointer by two fingers that touch, move and lift within the
+// frame: turned away from the player they spread, as zooming in does.
+void Input::PinchForWheel(const InputEvent& event) {
+    constexpr float kPixelsPerNotch = 4;  // How much farther apart the fingers end.
+    constexpr Vec2 kHalfSpan{60, 0};
+    constexpr int kFirstFinger = -100;  // Below every real finger and the mouse.
+    const Vec2 moved(event.notches * kPixelsPerNotch / 2, 0);
+    touches.push_back({kFirstFinger, event.position - kHalfSpan - moved, -moved, /*hasEnded=*/true});
+    touches.push_back({kFirstFinger - 1, event.position + kHalfSpan + moved, moved, /*hasEnded=*/true});
+    secondary.pressed = secondary.released = true;
 }
 
 bool Input::ApplyPointer(const InputEvent& event) {

@@ -35,7 +35,8 @@ public:
     Vec2 pointerPosition{0, 0};  // The mouse or the first finger, on the Screen.
     Button primary;              // The left mouse button or the first finger.
     Button secondary;            // The second finger.
-    std::vector<Touch> touches;  // Fingers only.
+    // Fingers only, and the two that a turn of the mouse wheel stands for.
+    std::vector<Touch> touches;
     Vec3 acceleration{0, 0, 0};  // In g.
     // This frame's KeyDown, Text and Composition events in their order, for text fields.
     std::vector<InputEvent> typing;
@@ -56,6 +57,7 @@ private:
     // Answers whether the event is the mouse's or the first finger's.
     bool Apply(const InputEvent& event);
     bool ApplyPointer(const InputEvent& event);
+    void PinchForWheel(const InputEvent& event);
 
     std::array<Button, static_cast<std::size_t>(Key::Count)> keys_{};
     std::optional<int> primaryFinger_;

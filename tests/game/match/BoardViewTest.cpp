@@ -109,6 +109,37 @@ TEST(BoardView, APinchSetsHowFarTheBoardPans) {
     EXPECT_FALSE(match.invisibleBox->gameObject->ActiveSelf());
 }
 
+TEST(BoardView, TheMouseWheelZoomsAsAPinchDoes) {
+    Driver game;
+    game.StartLocal(kTwoPeople);
+    const GameBoardController& match = game.Match();
+    const Vec2 corner = OnScreen(game, {-200, 200});
+
+    game.Scroll(corner, 1);
+    game.Wait(0.5);
+    const float oneNotch = match.mainCamera->orthographicSize;
+    EXPECT_LT(oneNotch, match.camSizeX1);
+    EXPECT_GT(oneNotch, match.camSizeX2);
+    EXPECT_GT(match.currentScale, 0);
+
+    game.Scroll(corner, 40);
+    game.Wait(0.5);
+    EXPECT_EQ(match.mainCamera->orthographicSize, match.camSizeX2);
+    EXPECT_EQ(match.currentScale, 1);
+    EXPECT_FALSE(match.invisibleBox->gameObject->ActiveSelf());
+
+    game.Scroll(corner, -40);
+    game.Wait(0.5);
+    EXPECT_EQ(match.mainCamera->orthographicSize, match.camSizeX1);
+    EXPECT_EQ(CameraAt(game), Vec2(0, 0));
+
+    // The double click still zooms in on its corner, and out again.
+    TapTwice(game, corner);
+    EXPECT_EQ(match.mainCamera->orthographicSize, match.camSizeX2);
+    TapTwice(game, corner);
+    EXPECT_EQ(match.mainCamera->orthographicSize, match.camSizeX1);
+}
+
 TEST(BoardView, TheBoardZoomsOutForAMoveAndForTheComputersTurn) {
     for (const int roll : {2, 1}) {
         Driver game;
