@@ -31,6 +31,9 @@ void WalkRooms(const Studio& studio) {
     TapAndShoot(studio, game, "BtnOnline", "rooms");
     TapAndShoot(studio, game, "RoomItem04/BtnPlay", "rooms_too_few_coins");
     game.Tap("DialogMessage/Button1");
+    TapAndShoot(studio, game, "RoomItem02/BtnInfo", "rooms_info_ratio");
+    game.Tap("DialogRoomInfo/BtnClose");
+    game.Wait(kSettleSeconds);
     TapAndShoot(studio, game, "RoomItem00/BtnInfo", "rooms_info");
     game.Tap("DialogRoomInfo/BtnPlay");
     game.WaitFor("GUIGate/BtnBack");

@@ -21,6 +21,7 @@ void DialogRoomInfo::ShowDialog(const std::string& name, int betBase, int map, i
     lblMap->SetText(std::to_string(map));
     lblPlayerCount->SetText(std::to_string(playerCount));
     lblUnlimited6->SetKey(unlimited6 ? "yes" : "no");
+    lblStakeNote->SetKey(row.IsRatioZone() ? "room_ratio_note" : "room_stake_note");
     roomItemController = &row;
     GrowFrom(from, kGrowSeconds);
 }

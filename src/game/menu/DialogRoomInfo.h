@@ -32,6 +32,7 @@ public:
     ui::Label* lblMap = nullptr;
     ui::Label* lblPlayerCount = nullptr;
     ui::Label* lblUnlimited6 = nullptr;
+    ui::Label* lblStakeNote = nullptr;  // How the stake is found and paid.
 
 private:
     RoomItemController* roomItemController = nullptr;

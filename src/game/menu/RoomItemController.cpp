@@ -3,6 +3,7 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "game/entity/RoomGroup.h"
 #include "game/menu/GUIRooms.h"
 #include "game/services/GameUtil.h"
 #include "game/services/NumberText.h"
@@ -41,6 +42,11 @@ void RoomItemController::StartMultiplayer(int /*playerCount*/) {
     if (index >= std::ssize(gameUtil.availableRoomGroups)) return;
     gameUtil.currentRoomGroup = gameUtil.availableRoomGroups[index];
     guiRooms->PlayOnline();
+}
+
+bool RoomItemController::IsRatioZone() const {
+    const auto& groups = GameUtil::GetInstance().availableRoomGroups;
+    return index < std::ssize(groups) && groups[index]->IsRatioZone();
 }
 
 void RoomItemController::OnInfoClicked() {

@@ -23,6 +23,8 @@ public:
     void OnRoomClicked();
     void OnInfoClicked();
     void StartMultiplayer(int playerCount);
+    // Whether its stake is multiplied by the first rolls.
+    bool IsRatioZone() const;
 
     Camera* mainCamera = nullptr;
     GUIRooms* guiRooms = nullptr;

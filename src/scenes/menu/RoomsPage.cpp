@@ -65,17 +65,24 @@ Fact AddFact(GameObject& body, const char* name, const char* icon, const char* t
 
 DialogRoomInfo& BuildRoomInfo(GUIRooms& page) {
     const theme::DialogParts parts =
-        theme::Dialog(*page.gameObject, "DialogRoomInfo", {.size = {540, 556}, .hasCloseButton = true});
+        theme::Dialog(*page.gameObject, "DialogRoomInfo", {.size = {540, 676}, .hasCloseButton = true});
     auto& info = AddPopup<DialogRoomInfo>(parts, page);
     info.lblName = &parts.title;
-    const Fact stake = AddFact(parts.body, "Stake", "icons/coin", "bet_base", 176);
+    const Fact stake = AddFact(parts.body, "Stake", "icons/coin", "bet_base", 236);
     info.lblBetBase = &stake.caption;
     info.lblBetBaesValue = &stake.value;
-    info.lblMap = &AddFact(parts.body, "Board", "icons/map", "room_board", 100).value;
-    info.lblPlayerCount = &AddFact(parts.body, "Players", "icons/friends", "room_players", 24).value;
-    info.lblUnlimited6 = &AddFact(parts.body, "Sixes", "icons/dice", "room_unlimited_sixes", -52).value;
+    info.lblMap = &AddFact(parts.body, "Board", "icons/map", "room_board", 160).value;
+    info.lblPlayerCount = &AddFact(parts.body, "Players", "icons/friends", "room_players", 84).value;
+    info.lblUnlimited6 = &AddFact(parts.body, "Sixes", "icons/dice", "room_unlimited_sixes", 8).value;
+    info.lblStakeNote = &theme::Paragraph(parts.body, "LblStakeNote",
+                                          {.at = {0, -38},
+                                           .width = 472,
+                                           .height = 100,
+                                           .fontSize = theme::kSmallText,
+                                           .colour = theme::kSoftInk,
+                                           .align = ui::Align::Centre});
     theme::Button(parts.body, "BtnPlay",
-                  {.text = "room_play", .icon = "icons/play", .at = {0, -158}, .colour = theme::kOrange},
+                  {.text = "room_play", .icon = "icons/play", .at = {0, -220}, .colour = theme::kOrange},
                   [&info] { info.BtnOKClicked(); });
     return info;
 }

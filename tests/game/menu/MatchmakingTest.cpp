@@ -66,6 +66,18 @@ TEST_F(Matchmaking, TheListFollowsTheLanguageAndMyCoins) {
     EXPECT_THAT(game.TextOf("GUIRooms/LblCoin"), testing::EndsWith("12,000"));
 }
 
+TEST_F(Matchmaking, ARoomsInformationSaysHowItsStakeIsMade) {
+    Tap("BtnOnline");
+    for (const auto& [room, note] :
+         {std::pair("RoomItem02", "room_ratio_note"), {"RoomItem00", "room_stake_note"}}) {
+        Tap(std::string(room) + "/BtnInfo");
+        EXPECT_EQ(game.TextOf("DialogRoomInfo/LblStakeNote"), Localize(note)) << room;
+        EXPECT_EQ(game.TextOf("DialogRoomInfo/Stake/LblCaption"), Localize("bet_base") + ": ");
+        Tap("DialogRoomInfo/BtnClose");
+        game.Wait(0.5);
+    }
+}
+
 TEST_F(Matchmaking, TheGroupsMinimumIsCheckedOnTheDeviceAndThenWithTheServer) {
     Tap("BtnOnline");
     Tap("RoomItem03/BtnPlay");
