@@ -1,4 +1,6 @@
 #include "Tours.h"
+#include "game/match/ChatController.h"
+#include "game/match/DialogChatInput.h"
 #include "support/OnlineTable.h"
 #include "support/TestServer.h"
 
@@ -55,6 +57,22 @@ void TourChat(const Studio& studio) {
         studio.Shoot(game, picture);
         game.Wait(3.2);
     }
+
+    // The scene's spare bubbles for four seats, and its plain chat box.
+    auto& bubbles = game.The<ChatController>();
+    bubbles.ShowEmotion(1, "e415");
+    bubbles.ShowDefinedSentence(2, "sentence_10");
+    bubbles.ShowEmotion(3, "love");
+    bubbles.ShowDefinedSentence(4, "sentence_1");
+    game.Wait(0.5);
+    studio.Shoot(game, "chat_seat_bubbles");
+    game.Wait(4);
+    game.The<DialogChatInput>().gameObject->SetActive(true);
+    game.Tap("DialogChatInput/InputChat");
+    game.Type("Written in the box, sent nowhere.");
+    game.Tap("DialogChatInput/BtnSend");
+    game.Wait(0.5);
+    studio.Shoot(game, "chat_input_box");
 }
 
 }  // namespace hangars

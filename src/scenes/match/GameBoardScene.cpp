@@ -78,6 +78,7 @@ void BuildGameBoardScene(Scene& scene) {
     BuildSeatPanels(match);
     BuildPlayerCards(match);
     BuildChat(match);
+    BuildChatExtras(match);
     BuildMatchPrompts(match);
     BuildThrowItems(match);
     BuildPauseDialog(match);

@@ -5,6 +5,7 @@
 #include "game/entity/Player.h"
 #include "game/match/ChatController.h"
 #include "game/match/DialogChat.h"
+#include "game/match/DialogChatInput.h"
 #include "game/match/ThrowEffects.h"
 #include "game/match/ThrowItemController.h"
 #include "game/online/GameBoardSFSController.h"
@@ -203,6 +204,27 @@ TEST(ChatController, ABubbleShownAgainOutlastsItsFirstTimer) {
     EXPECT_EQ(game.Find("Bubble").localScale.x, 1);
     game.Wait(1.1);
     EXPECT_FALSE(game.IsShown("Bubble"));
+}
+
+TEST(ChatController, TheMatchSceneHoldsSpareBubblesForFourSeatsAndAPlainChatBox) {
+    Driver game;
+    game.StartLocal({.red = Seat::Human, .blue = Seat::Human});
+    game.The<EmotionChatController>().ShowEmotion(3, "love");
+    game.The<ChatController>().ShowDefinedSentence(2, "sentence_10");
+    game.Wait(0.5);
+    EXPECT_EQ(game.Find("ChatBubbles/Seat3/EmoPlayer").Get<ui::Sprite>()->sprite, "love");
+    EXPECT_EQ(game.TextOf("ChatBubbles/Seat2/ChatMsg"), ui::Localize("sentence_10"));
+    game.Wait(4);
+    EXPECT_FALSE(game.IsShown("ChatBubbles/Seat3/EmoPlayer"));
+    EXPECT_FALSE(game.IsShown("ChatBubbles/Seat2/ChatMsg"));
+
+    auto& box = game.The<DialogChatInput>();
+    box.gameObject->SetActive(true);
+    game.Tap("DialogChatInput/InputChat");
+    game.Type("[FF0000]hello");
+    game.Tap("DialogChatInput/BtnSend");
+    EXPECT_THAT(box.textList->Paragraphs(),
+                ElementsAre(MatchesRegex(R"(\[E5484D\]\[..:..\].*: hello\[-\])")));
 }
 
 }  // namespace
