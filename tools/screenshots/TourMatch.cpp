@@ -44,6 +44,11 @@ void TourOptions(const Studio& studio, Driver& game) {
     game.Wait(1.5);
     studio.Shoot(game, "match_two_dice");
 
+    game.StartLocal({.red = kHuman, .yellow = kComputer, .blue = kHuman, .board = 16},
+                    {.red = {2}, .blue = {5}});
+    game.Wait(1);
+    studio.Shoot(game, "match_no_danger_zone");
+
     game.StartLocal({.red = kHuman, .blue = kHuman, .board = 16, .stack = true, .dangerZone = true},
                     {.red = {2, 2, 2}, .blue = {5}}, MyColour::BLUE);
     game.RollAndMove(2, /*plane=*/0);
