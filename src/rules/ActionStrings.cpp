@@ -32,7 +32,7 @@ std::vector<SeatState> ReadStates(std::string_view text) {
     for (std::size_t pair = 0; pair < kStatePairs; ++pair) {
         const int seat = DigitAt(text, 2 * pair);
         const int state = DigitAt(text, 2 * pair + 1);
-        if (seat >= 0 && state >= 0) states.push_back({seat, static_cast<E_PlayerState>(state)});
+        if (seat >= 0 && IsPlayerState(state)) states.push_back({seat, static_cast<E_PlayerState>(state)});
     }
     return states;
 }

@@ -29,6 +29,9 @@ TEST(ActionStrings, EachKindIsWrittenAsTheProtocolHasIt) {
     EXPECT_EQ((Resign4XActionString{1, 2, states}.ToRelay()), "S1200112432");
     EXPECT_EQ(EndActionString::ParseRelay("x222d0011243299")->states, states);
     EXPECT_EQ(Resign4XActionString::ParseRelay("S1200112432")->states, states);
+    EXPECT_EQ(Resign4XActionString::ParseRelay("S12001724329")->states,
+              (std::vector<SeatState>{states[0], states[2], states[3]}))
+        << "a state that no seat can be in";
 }
 
 TEST(ActionStrings, AnEndIsReadLeniently) {

@@ -126,12 +126,14 @@ void GameBoardController::RestoreLocalGame() {
     if (!action || !AreSeatsPlayable()) return RefuseSave();
     lastLocalGameAction = *action;
     RefreshCurrentPlayer(0);
+    bool isActorSeated = action->kind == LocalAction::Kind::None;
     for (int seat = 0; seat < std::ssize(players); ++seat) {
         if (action->kind != LocalAction::Kind::None && players[seat]->index == action->seat) {
             RefreshCurrentPlayer(seat);
+            isActorSeated = true;
         }
     }
-    if (!CanTakeUp(*action)) return RefuseSave();
+    if (!isActorSeated || !CanTakeUp(*action)) return RefuseSave();
 
     ShowHideTopControls();
     RestoreLastLocalAction();

@@ -190,7 +190,9 @@ void GameBoardSFSController::RequestStartGame() {
 }
 
 void GameBoardSFSController::OnStartGame(const net::Object& params) {
-    if (countDownType != CountDownType::WaitingStart) return;
+    // A first seat that is not at the table is no start, and the wait for one runs out.
+    if (countDownType != CountDownType::WaitingStart || !SeatAt(params.GetInt(ServerConstants::PLAYER_INDEX)))
+        return;
     gameStartTime = LocalNow() - kServerHeadStart;
     FinishWaitToStartCountDown();
     gameBoardController->SwitchPlayer(params.GetInt(ServerConstants::PLAYER_INDEX), /*countAction=*/false);

@@ -1,4 +1,6 @@
 // Saving what a rejoin needs, and taking a match up again from the save and the actions that were missed.
+#include <algorithm>
+
 #include "game/entity/Player.h"
 #include "game/entity/RoomGroup.h"
 #include "game/match/GameBoardController.h"
@@ -113,6 +115,7 @@ void GameBoardSFSController::HandleGetRejoinData(const net::Object& reply) {
     gameStartTime = LocalNow() - rules::BoundSeconds(reply.GetInt("sp"));
     lastAction = Save::GetString(Save::LastAction);
     RestoreRolledData();
+    if (missed.empty() && !SeatAt(reply.GetInt(ServerConstants::PLAYER_INDEX))) return GameEndedOnRejoin();
     if (missed.empty()) return RejoinNoMissRound(reply);
 
     for (std::size_t i = 0; i < missed.size(); ++i) {
@@ -151,7 +154,10 @@ GameBoardSFSController::Seats GameBoardSFSController::LoadSeats() {
     const auto areWhole = [&ids](const auto&... columns) {
         return ids && ((columns && columns->size() == ids->size()) && ...);
     };
-    if (!areWhole(nicknames, photoIds, versions, records, coins, colours, states)) return {};
+    if (!areWhole(nicknames, photoIds, versions, records, coins, colours, states) ||
+        !std::all_of(states->begin(), states->end(), IsPlayerState)) {
+        return {};
+    }
 
     Seats seats;
     for (int i = 0; i < std::ssize(*ids); ++i) {

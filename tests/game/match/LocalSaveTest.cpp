@@ -111,6 +111,7 @@ TEST(LocalSave, ASaveThatCannotBePlayedIsRefused) {
         {"an unknown action", [] { Save::SaveValue("la", "x0N"); }},
         {"an impossible number", [] { Save::SaveValue("la", "r099NN"); }},
         {"a choice without a plane to choose", [] { Save::SaveValue("la", "r21NN"); }},
+        {"a roll of a seat that does not play", [] { Save::SaveValue("la", "r16NN"); }},
     };
     Driver game;
     for (const auto& [name, damage] : damages) {

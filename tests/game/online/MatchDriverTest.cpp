@@ -35,15 +35,18 @@ TEST_F(MatchDriving, AStartThatFailsLeadsBackToTheMenu) {
         std::vector<std::string> pushes;
         const char* message;
         bool mayRejoin;
+        int firstSeat = 0;  // Of "sg".
     };
-    for (const Case& each : {Case{1, {}, "network_error", false}, Case{2, {}, "network_error", true},
-                             Case{2, {"pb"}, "left_before_start_game", false},
-                             Case{2, {"sg"}, "left_before_start_game", true}}) {
+    for (const Case& each :
+         {Case{1, {}, "network_error", false}, Case{2, {}, "network_error", true},
+          Case{2, {"pb"}, "left_before_start_game", false}, Case{2, {"sg"}, "left_before_start_game", true},
+          Case{2, {"sg"}, "network_error", true, /*firstSeat=*/2}}) {
         game.Kill();
         game.device.saveFiles.clear();
         EnterRoom({});
         server.Push("ig", StartPayload({.seats = each.seats}));
-        for (const std::string& code : each.pushes) server.Push(code);
+        for (const std::string& code : each.pushes)
+            server.Push(code, net::Object().PutInt("pi", each.firstSeat));
         game.WaitFor("DialogMessage");
         EXPECT_EQ(OnlineSaveUtil::GetInt(OnlineSaveUtil::ServerRoomID, -1) >= 0, each.mayRejoin);
         const Ref<GameBoardSFSController> driver = &MatchDriver();

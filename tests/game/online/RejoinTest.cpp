@@ -153,6 +153,11 @@ TEST_F(Rejoin, WhatCannotBeTakenUpCountsAsEnded) {
          },
          running},
         {[] { Save::SaveValue("pp1", "1#2#3#999"); }, running},
+        {[] {
+             Save::SaveIntArray(Save::PlayerStates, {0, 7});
+         },
+         running},
+        {[] {}, net::Object(running).PutInt("pi", 2)},
     };
     for (const Case& each : cases) {
         game.Kill();
