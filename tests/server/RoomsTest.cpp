@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "server/Server.h"
@@ -11,6 +12,7 @@ namespace {
 using net::EventType;
 using net::InvitationReply;
 using net::Object;
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
@@ -160,6 +162,55 @@ TEST_F(RoomsTest, ALobbyListsItsPlayersAsTheyComeAndGo) {
     ASSERT_EQ(users.size(), 2U);
     EXPECT_EQ(users[1].name, cy.id);
     EXPECT_LT(users[0].playerId, users[1].playerId);
+}
+
+TEST_F(RoomsTest, ALobbyIsFoundByItsCodeButNotByItsNumber) {
+    ann.CreateRoom("FD_123456789012", "FD", 4, "lb");
+    table.Pass();
+
+    bob.client->JoinRoom(ann.client->LastJoinedRoom()->id, "lb");
+    EXPECT_EQ(RoomOf(bob), "");
+    EXPECT_EQ(bob.Take(EventType::RoomJoinError).value().errorCode,
+              static_cast<int>(net::RequestError::NoSuchRoom));
+
+    bob.client->JoinRoom("FD_123456789012", "lb");
+    EXPECT_EQ(RoomOf(bob), "FD_123456789012");
+}
+
+// Lobby codes come from the time, so they can be found by trying.
+TEST_F(RoomsTest, AnAddressThatKeepsMissingFindsNoRoomForAWhile) {
+    LogCapture log;
+    ann.CreateRoom("FD_123456789012", "FD", 4, "lb");
+    cy.CreateRoom("friends", "FD", 2, "fr123");
+    ScriptedPlayer& prober = table.AddPlayer("guest", -1, "192.0.2.7");
+    const auto joins = [this](ScriptedPlayer& player, const std::string& name, const std::string& password) {
+        player.client->JoinRoom(name, password);
+        const bool hasJoined = RoomOf(player) == name;
+        player.client->LeaveRoom();
+        table.Pass();
+        return hasJoined;
+    };
+
+    for (int code = 0; code < 8; ++code)
+        EXPECT_FALSE(joins(prober, fmt::format("FD_12345678{:04}", code), "lb"));
+    EXPECT_FALSE(joins(prober, "friends", "fr1"));
+    for (int time = 0; time < 3; ++time)
+        EXPECT_TRUE(joins(prober, "FD_123456789012", "lb")) << "a hit is free";
+    prober.client->FindRooms("FD", "FD_000000000000");
+    table.Pass();
+    EXPECT_THAT(prober.Take(EventType::RoomFindResult).value().rooms, testing::IsEmpty());
+
+    EXPECT_FALSE(joins(prober, "FD_123456789012", "lb"));
+    prober.client->FindRooms("FD", "FD_123456789012");
+    table.Pass();
+    EXPECT_THAT(prober.Take(EventType::RoomFindResult).value().rooms, testing::IsEmpty());
+    EXPECT_THAT(log.TakeLines(),
+                Contains("192.0.2.7 (" + prober.id +
+                         "): refused a search or join: too many rooms not found from this address"));
+    EXPECT_TRUE(joins(bob, "FD_123456789012", "lb")) << "another address is not slowed";
+
+    table.Pass(6 * kSecond);
+    EXPECT_TRUE(joins(prober, "FD_123456789012", "lb"));
 }
 
 TEST_F(RoomsTest, TheWheelAnswersOnlyInItsOwnRoomAndPaysOneTokenOnce) {

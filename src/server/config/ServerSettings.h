@@ -28,6 +28,9 @@ struct NetworkSettings {
     // A connection that sends more than this, beyond one burst, is flooding and is closed.
     int messagesPerSecond = 30;
     int messageBurst = 200;
+    // Searches and joins that find no room, or give a wrong password: so many at once from one address, and
+    // so many more in every minute. Beyond that the address finds no room, for lobby codes can be guessed.
+    int roomMissesPerMinute = 10;
 
     // Whether `listen` is an IPv4 or IPv6 address.
     bool HasListenAddress() const;

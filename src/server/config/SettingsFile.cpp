@@ -34,6 +34,7 @@ void ReadNetwork(SettingsTable& table, NetworkSettings& network) {
     table.Read("unauthenticated_per_address", network.unauthenticatedPerAddress, kPositiveCount);
     table.Read("messages_per_second", network.messagesPerSecond, kPositiveCount);
     table.Read("message_burst", network.messageBurst, kPositiveCount);
+    table.Read("room_misses_per_minute", network.roomMissesPerMinute, kPositiveCount);
 
     const auto isHostChar = [](unsigned char c) {
         return std::isalnum(c) || c == '.' || c == '-' || c == ':';

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "rules/ServerConstants.h"
 #include "server/core/Peer.h"
 #include "server/match/Match.h"
 
@@ -30,6 +31,8 @@ public:
     net::Room Describe() const;
     const Match* GetMatch() const { return match_.get(); }
     bool IsOpenToQuickJoin() const;
+    // A friend room for four, whose code is all it takes to find it.
+    bool IsLobby() const { return groupId == rules::kFriendGroup && size_ == 4; }
     // A running match keeps an empty room open, for its players to come back to.
     bool IsFinished() const { return members_.empty() && (!match_ || match_->IsOver()); }
 

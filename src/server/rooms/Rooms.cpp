@@ -45,18 +45,23 @@ void Rooms::Create(Peer& peer, net::RoomSettings settings) {
 void Rooms::Join(Peer& peer, const net::Object& request) {
     const std::string& name = request.GetString(keys::kName);
     const std::string& password = request.GetString(keys::kPassword);
-    const auto findTarget = [&] { return name.empty() ? Find(request.GetInt(keys::kId)) : FindByName(name); };
+    // Ids are counted up, so a lobby that waits for its players is found only by its code.
+    const auto findTarget = [&] {
+        Room* room = name.empty() ? Find(request.GetInt(keys::kId)) : FindByName(name);
+        return room && name.empty() && room->IsLobby() && !room->GetMatch() ? nullptr : room;
+    };
 
     // A repeated request names the very room that it has just joined.
     const int roomToLeave = request.GetInt(keys::kLeave, net::kNoRoom);
     if (findTarget() != Find(roomToLeave) || roomToLeave == kWheelRoomId) Leave(peer, roomToLeave);
 
     if (name == rules::kLuckyWheelRoom) return EnterWheelRoom(peer, password);
+    if (!TakeTry(peer)) return peer.SendError(MessageType::JoinRoomError, RequestError::NoSuchRoom);
     Room* room = findTarget();
     if (!room) return peer.SendError(MessageType::JoinRoomError, RequestError::NoSuchRoom);
-    if (const std::optional<RequestError> error = room->CheckEntry(peer, password)) {
-        return peer.SendError(MessageType::JoinRoomError, *error);
-    }
+    const std::optional<RequestError> error = room->CheckEntry(peer, password);
+    if (error != RequestError::WrongPassword) GiveBackTry(peer);
+    if (error) return peer.SendError(MessageType::JoinRoomError, *error);
     Enter(peer, *room);
 }
 
@@ -68,11 +73,13 @@ void Rooms::QuickJoin(Peer& peer, const net::Object& request) {
     peer.SendError(MessageType::JoinRoomError, RequestError::NoSuchRoom);
 }
 
-void Rooms::Search(const Peer& peer, const net::Object& request) const {
+void Rooms::Search(const Peer& peer, const net::Object& request) {
     std::vector<net::Object> found;
     const Room* room = FindByName(request.GetString(keys::kName));
-    if (room && room->groupId == request.GetString(keys::kGroup))
+    if (TakeTry(peer) && room && room->groupId == request.GetString(keys::kGroup)) {
+        GiveBackTry(peer);
         found.push_back(net::ToObject(room->Describe()));
+    }
     peer.Send(MessageType::FindRooms, net::Object().PutObjectArray(keys::kRooms, std::move(found)));
 }
 
@@ -126,6 +133,15 @@ void Rooms::EnterWheelRoom(Peer& peer, const std::string& password) {
     peer.Send(MessageType::JoinRoom,
               net::ToObject(net::Room{.id = kWheelRoomId, .name = rules::kLuckyWheelRoom}));
 }
+
+bool Rooms::TakeTry(const Peer& peer) {
+    const int most = context_.settings.network.roomMissesPerMinute;
+    if (tries_.Take(peer.address, most, kMinute / most, context_.clock.Now())) return true;
+    peer.LogIncident("refused a search or join: too many rooms not found from this address");
+    return false;
+}
+
+void Rooms::GiveBackTry(const Peer& peer) { tries_.GiveBack(peer.address); }
 
 void Rooms::OnRoomChanged(Room& room) {
     if (room.IsOpenToQuickJoin()) {

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "server/core/AddressAllowances.h"
 #include "server/core/Peer.h"
 
 namespace hangars::server {
@@ -27,7 +28,7 @@ public:
     void Create(Peer& peer, net::RoomSettings settings);
     void Join(Peer& peer, const net::Object& request);
     void QuickJoin(Peer& peer, const net::Object& request);
-    void Search(const Peer& peer, const net::Object& request) const;
+    void Search(const Peer& peer, const net::Object& request);
     // Does nothing unless the peer is in that room.
     void Leave(Peer& peer, int roomId);
 
@@ -43,6 +44,10 @@ private:
     bool AreValid(const net::RoomSettings& settings) const;
     void Enter(Peer& peer, Room& room);
     void EnterWheelRoom(Peer& peer, const std::string& password);
+    // One of the address's tries at finding a room, or false when it has none left. A try that finds one
+    // is given back.
+    bool TakeTry(const Peer& peer);
+    void GiveBackTry(const Peer& peer);
     void OnRoomChanged(Room& room);
 
     Context& context_;
@@ -51,6 +56,7 @@ private:
     // By group, the ids of the rooms that a quick join may pick. Ids grow, so the oldest comes first.
     std::map<std::string, std::set<int>> waiting_;
     std::vector<std::unique_ptr<Room>> closed_;
+    AddressAllowances tries_;
     int lastId_ = kWheelRoomId;
 };
 
