@@ -45,6 +45,11 @@ bool Bot::IsHome() {
 
 void Bot::Act(double now) {
     if (!IsAwake()) return;
+    if (!SeesResult()) {
+        resultSince_.reset();
+    } else if (!resultSince_) {
+        resultSince_ = now;
+    }
     if (const auto place = std::exchange(fingerAt_, std::nullopt)) {
         return game.Use().Post({.type = InputEvent::Type::PointerUp, .position = *place});
     }

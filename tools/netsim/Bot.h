@@ -30,6 +30,8 @@ public:
     // Null unless the match scene is up.
     GameBoardSFSController* MatchDriver();
     bool SeesResult();
+    // How long the result of the match has been up, or zero.
+    double ResultAge(double now) const { return resultSince_ ? now - *resultSince_ : 0; }
     // In the menu, with no match to go back to.
     bool IsHome();
 
@@ -50,6 +52,7 @@ private:
     std::optional<Vec2> fingerAt_;
     double nextLook_ = 0;
     double behindGateSince_ = 0;
+    std::optional<double> resultSince_;
 };
 
 }  // namespace hangars

@@ -14,6 +14,8 @@ constexpr int kAffordableGroups = 3;  // The last of them is a ratio zone.
 constexpr int kLongestDelayMilliseconds = 400;
 constexpr double kLongestMatch = 3 * 3600;
 constexpr double kLongestChangeOfScene = 30;
+// The result leaves the room after a minute.
+constexpr double kLongestResultBeforeRematch = 45;
 
 }  // namespace
 
@@ -71,12 +73,15 @@ void Sitting::PlayMatch() {
     referee.CompareResults();
 }
 
-// Not once a result has stood for so long that its player has left the room.
+// Not once a result has stood for so long that its player has left the room, or is about to: the wishes of
+// both must cross before then.
 bool Sitting::MayPlayAgain() {
     for (int frame = 0; frame * frameSeconds_ < 1; ++frame) Step();
-    return std::all_of(bots_.begin(), bots_.end(), [](Bot* bot) {
-        return bot->SeesResult() && bot->game.CanTap("BtnPlayAgain") &&
-               GameUtil::GetInstance().IsConnected() && GameUtil::GetInstance().smartFox->IsInRoom();
+    const double now = server_.UtcSeconds();
+    return std::all_of(bots_.begin(), bots_.end(), [now](Bot* bot) {
+        return bot->ResultAge(now) < kLongestResultBeforeRematch && bot->SeesResult() &&
+               bot->game.CanTap("BtnPlayAgain") && GameUtil::GetInstance().IsConnected() &&
+               GameUtil::GetInstance().smartFox->IsInRoom();
     });
 }
 
