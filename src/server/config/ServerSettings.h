@@ -178,6 +178,14 @@ struct WebSettings {
     std::string verificationCredential;
     int maxPhotoBytes = 256 * 1024;
     int rankingLength = 50;
+    // A connection carries one request. It has the first time for the TLS handshake and the request's line
+    // and headers, and the second for the whole exchange.
+    Milliseconds headTimeout = 5 * kSecond;
+    Milliseconds requestTimeout = 20 * kSecond;
+    // Open at the same time. When all are taken, a newcomer ends the oldest connection of the address that
+    // holds the most, unless its own address holds as many.
+    int maxConnections = 256;
+    int connectionsPerAddress = 32;
 
     bool operator==(const WebSettings&) const = default;
 };

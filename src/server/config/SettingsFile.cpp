@@ -22,6 +22,8 @@ constexpr Range kPositiveCoins = {1, kCoins.most};
 constexpr Range kStake = {0, 10'000'000};
 constexpr Range kPhotoBytes = {0, 4 * 1024 * 1024};
 constexpr Range kRankingLength = {1, 1000};
+// Each is a thread.
+constexpr Range kWebConnections = {1, 4096};
 constexpr int kMostPrizes = 24;
 
 void ReadNetwork(SettingsTable& table, NetworkSettings& network) {
@@ -161,6 +163,12 @@ void ReadWeb(SettingsTable& table, WebSettings& web) {
     table.Read("verification_credential", web.verificationCredential);
     table.Read("max_photo_bytes", web.maxPhotoBytes, kPhotoBytes);
     table.Read("ranking_length", web.rankingLength, kRankingLength);
+    table.ReadSeconds("head_timeout_seconds", web.headTimeout);
+    table.ReadSeconds("request_timeout_seconds", web.requestTimeout);
+    table.Read("max_connections", web.maxConnections, kWebConnections);
+    table.Read("connections_per_address", web.connectionsPerAddress, kWebConnections);
+    table.Require(web.headTimeout <= web.requestTimeout, "head_timeout_seconds",
+                  "must not be above request_timeout_seconds");
     table.Require(
         web.verificationCredential.empty() || web.verificationCredential.find(':') != std::string::npos,
         "verification_credential", "must have the form user:password");

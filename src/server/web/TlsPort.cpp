@@ -4,6 +4,8 @@
 #include <array>
 #include <csignal>
 #include <system_error>
+#include <unordered_map>
+#include <utility>
 
 #include <netdb.h>
 #include <netinet/tcp.h>
@@ -18,8 +20,9 @@
 namespace hangars::server {
 namespace {
 
-constexpr std::size_t kMostConnections = 256;
-constexpr int kMostConnectionsPerPeer = 32;
+// A crowd of refusals costs the log no more than this many lines, and one more every interval.
+constexpr int kLogBurst = 20;
+constexpr std::chrono::milliseconds kLogInterval{500};
 // After a failed accept, as when descriptors run out, the port stays readable and the loop would spin.
 constexpr std::chrono::milliseconds kPauseAfterFailure{50};
 
@@ -68,6 +71,12 @@ Descriptor Listen(const std::string& address, int port) {
     return listener;
 }
 
+Milliseconds MillisecondsNow() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 struct Endpoint {
     std::string address;
     int port = 0;
@@ -91,12 +100,14 @@ Endpoint EndpointOf(const Descriptor& socket, int (*query)(int, sockaddr*, sockl
 }  // namespace
 
 TlsPort::TlsPort(const std::string& address, int port, const Certificate& certificate,
-                 TlsStream::Allowance allowance, Handler handler)
+                 TlsStream::Allowance allowance, Handler handler, Limits limits)
     : context_(MakeContext(certificate)),
       allowance_(allowance),
       handler_(std::move(handler)),
+      limits_(limits),
       listener_(Listen(address, port)),
-      stopSignal_(eventfd(0, EFD_CLOEXEC)) {
+      stopSignal_(eventfd(0, EFD_CLOEXEC)),
+      logLines_(kLogBurst, kLogInterval.count(), MillisecondsNow()) {
     if (!stopSignal_.IsOpen())
         throw std::system_error(errno, std::generic_category(), "cannot open the web port");
     // OpenSSL's writes to a peer that has gone would otherwise end the process.
@@ -107,6 +118,7 @@ TlsPort::TlsPort(const std::string& address, int port, const Certificate& certif
 TlsPort::~TlsPort() {
     eventfd_write(stopSignal_.Get(), 1);
     acceptor_.join();
+    for (const Connection& connection : connections_) eventfd_write(connection.stop.Get(), 1);
     connections_.clear();
 }
 
@@ -124,27 +136,63 @@ void TlsPort::AcceptUntilStopped() {
             continue;
         }
         const std::string peer = EndpointOf(socket, getpeername).address;
-        if (!HasRoomFor(peer)) continue;
+        if (const char* why = WhyRefuse(peer)) {
+            Note(peer, fmt::format("web port: refused a connection: {}", why));
+            continue;
+        }
+        Descriptor stop(eventfd(0, EFD_CLOEXEC));
+        if (!stop.IsOpen()) continue;
+        const int stopNumber = stop.Get();
+        Connection& connection = connections_.emplace_back(peer, std::move(stop));
         try {
-            connections_.push_back(
-                {peer, std::async(std::launch::async, &TlsPort::Serve, this, std::move(socket))});
+            connection.thread =
+                std::async(std::launch::async, &TlsPort::Serve, this, std::move(socket), stopNumber);
         } catch (const std::system_error& error) {
+            connections_.pop_back();
             spdlog::warn("no thread for a web connection: {}", error.what());
         }
     }
 }
 
-bool TlsPort::HasRoomFor(const std::string& peer) {
+const char* TlsPort::WhyRefuse(const std::string& peer) {
     connections_.remove_if([](const Connection& connection) {
         return connection.thread.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
-    return connections_.size() < kMostConnections &&
-           std::ranges::count(connections_, peer, &Connection::peer) < kMostConnectionsPerPeer;
+    std::unordered_map<std::string_view, int> counts;
+    int open = 0;
+    for (const Connection& connection : connections_) {
+        if (connection.isEnding) continue;
+        ++counts[connection.peer];
+        ++open;
+    }
+    const int own = counts[peer];
+    if (own >= limits_.connectionsPerAddress) return "too many connections from this address";
+    if (open < limits_.connections) return nullptr;
+
+    // The address that holds the most gives up its oldest connection, unless this one holds as many.
+    const auto busiest = std::ranges::max_element(counts, {}, [](const auto& entry) { return entry.second; });
+    if (busiest->second <= own) return "every connection is taken";
+    const auto oldest = std::ranges::find_if(connections_, [&](const Connection& connection) {
+        return !connection.isEnding && connection.peer == busiest->first;
+    });
+    oldest->isEnding = true;
+    eventfd_write(oldest->stop.Get(), 1);
+    Note(oldest->peer, "web port: ended a connection to make room for another address");
+    return nullptr;
 }
 
-void TlsPort::Serve(Descriptor socket) const {
+void TlsPort::Note(std::string_view peer, std::string_view what) {
+    if (!logLines_.Take(MillisecondsNow())) {
+        ++linesLeftOut_;
+        return;
+    }
+    if (linesLeftOut_ > 0) spdlog::warn("{} more such lines left out", std::exchange(linesLeftOut_, 0));
+    spdlog::warn("{}: {}", peer, what);
+}
+
+void TlsPort::Serve(Descriptor socket, int stop) const {
     SwitchOn(socket, IPPROTO_TCP, TCP_NODELAY);
-    TlsStream stream(std::move(socket), *context_, allowance_, stopSignal_.Get());
+    TlsStream stream(std::move(socket), *context_, allowance_, stop);
     if (stream.Handshake()) handler_(stream);
 }
 

@@ -9,11 +9,17 @@
 #include <poll.h>
 
 namespace hangars::server {
+namespace {
+
+constexpr std::string_view kHeadEnd = "\r\n\r\n";
+
+}  // namespace
 
 TlsStream::TlsStream(Descriptor socket, ssl_ctx_st& context, Allowance allowance, int stopSignal)
     : socket_(std::move(socket)),
       tls_(SSL_new(&context), SSL_free),
-      deadline_(std::chrono::steady_clock::now() + allowance.time),
+      deadline_(std::chrono::steady_clock::now() + std::min(allowance.headTime, allowance.time)),
+      endOfExchange_(std::chrono::steady_clock::now() + allowance.time),
       bytesLeft_(allowance.bytes),
       stopSignal_(stopSignal),
       isBroken_(!tls_ || SSL_set_fd(tls_.get(), socket_.Get()) != 1) {}
@@ -31,6 +37,10 @@ int TlsStream::Read(char* bytes, std::size_t size) {
     const int wanted = static_cast<int>(std::min(size, bytesLeft_));
     const int count = Complete([&] { return SSL_read(tls_.get(), bytes, wanted); });
     if (count > 0) bytesLeft_ -= count;
+    for (int i = 0; i < count && headEndMatched_ < kHeadEnd.size(); ++i) {
+        headEndMatched_ = bytes[i] == kHeadEnd[headEndMatched_] ? headEndMatched_ + 1 : bytes[i] == '\r';
+        if (headEndMatched_ == kHeadEnd.size()) deadline_ = endOfExchange_;
+    }
     return count;
 }
 

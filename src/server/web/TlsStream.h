@@ -13,13 +13,15 @@ struct ssl_st;
 namespace hangars::server {
 
 // The server's end of one short TLS connection, with blocking reads and writes. The peer has a fixed time
-// and a fixed number of bytes for the whole exchange, so trickling or endless input gains it nothing. The
-// connection's thread owns it.
+// and a fixed number of bytes for the whole exchange, and a shorter time for the handshake and the head of
+// its HTTP request, so trickling or endless input gains it nothing. The connection's thread owns it.
 class TlsStream {
 public:
     struct Allowance {
         std::chrono::milliseconds time;
         std::size_t bytes;
+        // Until the blank line that ends the head has been read.
+        std::chrono::milliseconds headTime = time;
     };
 
     // `socket` must be non-blocking. Every wait gives up once `stopSignal` can be read.
@@ -38,6 +40,9 @@ private:
     Descriptor socket_;
     std::unique_ptr<ssl_st, void (*)(ssl_st*)> tls_;
     std::chrono::steady_clock::time_point deadline_;
+    std::chrono::steady_clock::time_point endOfExchange_;
+    // How much of "\r\n\r\n" the bytes read so far end with; 4 once the head is through.
+    std::size_t headEndMatched_ = 0;
     std::size_t bytesLeft_;
     int stopSignal_;
     bool isBroken_ = false;

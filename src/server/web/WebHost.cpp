@@ -9,7 +9,6 @@
 namespace hangars::server {
 namespace {
 
-constexpr std::chrono::seconds kTimePerRequest{20};
 // Room for a form's other fields beside a photo, and for the headers beside a body.
 constexpr std::size_t kSlackBytes = 16 * 1024;
 
@@ -76,9 +75,15 @@ public:
 WebHost::WebHost(const ServerSettings& settings, const Certificate& certificate, const WebApi& api) {
     const std::size_t largestBody = settings.web.maxPhotoBytes + kSlackBytes;
     http_ = std::make_unique<Http>(api, largestBody);
-    port_ = std::make_unique<TlsPort>(settings.network.listen, settings.network.httpPort, certificate,
-                                      TlsStream::Allowance{kTimePerRequest, largestBody + kSlackBytes},
-                                      [this](TlsStream& tls) { http_->AnswerOneRequest(tls); });
+    const WebSettings& web = settings.web;
+    const TlsStream::Allowance allowance{.time = std::chrono::milliseconds(web.requestTimeout),
+                                         .bytes = largestBody + kSlackBytes,
+                                         .headTime = std::chrono::milliseconds(web.headTimeout)};
+    port_ = std::make_unique<TlsPort>(
+        settings.network.listen, settings.network.httpPort, certificate, allowance,
+        [this](TlsStream& tls) { http_->AnswerOneRequest(tls); },
+        TlsPort::Limits{.connections = web.maxConnections,
+                        .connectionsPerAddress = web.connectionsPerAddress});
 }
 
 WebHost::~WebHost() = default;

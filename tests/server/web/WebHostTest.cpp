@@ -17,9 +17,9 @@ namespace {
 using testing::HasSubstr;
 
 // A connection that says nothing, from another loopback address than curl's.
-Descriptor ConnectSilently(int port) {
+Descriptor ConnectSilently(int port, const char* address = "127.0.0.2") {
     Descriptor peer(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
-    const sockaddr_in from{AF_INET, 0, {inet_addr("127.0.0.2")}};
+    const sockaddr_in from{AF_INET, 0, {inet_addr(address)}};
     const sockaddr_in to{AF_INET, htons(port), {inet_addr("127.0.0.1")}};
     EXPECT_EQ(bind(peer.Get(), reinterpret_cast<const sockaddr*>(&from), sizeof from), 0);
     EXPECT_EQ(connect(peer.Get(), reinterpret_cast<const sockaddr*>(&to), sizeof to), 0);
@@ -106,10 +106,34 @@ TEST_F(WebHostTest, ACrowdOfSilentConnectionsHoldsUpNeitherOthersNorTheShutdown)
     host.reset();
 }
 
-TEST_F(WebHostTest, ASilentPeerIsDroppedWhenItsTimeIsUp) {
-    const TlsPort port("127.0.0.1", 0, certificate, {std::chrono::milliseconds(1), 1}, [](TlsStream&) {});
+TEST_F(WebHostTest, AFullPortMakesRoomForAnAddressThatHoldsFewer) {
+    settings.web.maxConnections = 6;
+    settings.web.connectionsPerAddress = 3;
+    host.emplace(settings, certificate, api);
+    std::vector<Descriptor> crowd;
+    for (const char* address : {"127.0.0.2", "127.0.0.3"}) {
+        for (int i = 0; i < 3; ++i) crowd.push_back(ConnectSilently(host->Port(), address));
+    }
     char byte = 0;
-    EXPECT_EQ(read(ConnectSilently(port.Number()).Get(), &byte, 1), 0);
+    EXPECT_EQ(read(ConnectSilently(host->Port(), "127.0.0.3").Get(), &byte, 1), 0);
+
+    ExpectToServe();
+    ExpectToServe();
+    host.reset();
+}
+
+TEST_F(WebHostTest, ASilentPeerIsDroppedWhenItsTimeIsUp) {
+    using std::chrono::milliseconds;
+    const TlsStream::Allowance cases[] = {
+        {.time = milliseconds(1), .bytes = 1},
+        {.time = std::chrono::hours(1), .bytes = 1, .headTime = milliseconds(1)},
+    };
+    for (const TlsStream::Allowance& allowance : cases) {
+        const TlsPort port("127.0.0.1", 0, certificate, allowance, [](TlsStream&) {},
+                           {.connections = 1, .connectionsPerAddress = 1});
+        char byte = 0;
+        EXPECT_EQ(read(ConnectSilently(port.Number()).Get(), &byte, 1), 0);
+    }
 }
 
 TEST_F(WebHostTest, APortInUseIsReportedInOneLine) {
