@@ -31,11 +31,12 @@ void MiniGamesSFSBaseController::Update() {
     TellServerKeepAlive();
 }
 
-void MiniGamesSFSBaseController::SendToServer(std::string_view command, net::Object parameters) {
+bool MiniGamesSFSBaseController::SendToServer(std::string_view command, net::Object parameters) {
     const net::Room* room = gameUtil->sfsRoom.get();
-    if (!room || !room->isJoined || !smartFox || !smartFox->IsConnected()) return;
+    if (!room || !room->isJoined || !smartFox || !smartFox->IsConnected()) return false;
     smartFox->SendExtensionRequest(command, std::move(parameters), room);
     ResetIdleTime();
+    return true;
 }
 
 void MiniGamesSFSBaseController::RefreshSmartFoxReference() { smartFox = gameUtil->smartFox; }

@@ -32,8 +32,8 @@ public:
     virtual void ShowDialogLoading() {}
     virtual void ShowNoInternetConnectionMessage() {}
 
-    // To the joined room. Without one the request is dropped.
-    void SendToServer(std::string_view command, net::Object parameters = {});
+    // To the joined room. Without one the request is dropped, and this gives false.
+    bool SendToServer(std::string_view command, net::Object parameters = {});
     void ResetIdleTime() { idleTime = 0; }
     void RefreshSmartFoxReference();
 

@@ -125,8 +125,11 @@ void LuckyWheelSFSController::TryAgainSpinResult(std::string Token) {
 }
 
 void LuckyWheelSFSController::SendSpin(const std::string& token) {
-    ++spinsSent_;
-    SendToServer(Command(ServerConstants::LW_SPIN), net::Object().PutInt("sd", 0).PutString("Token", token));
+    // Only a request that went out will be answered.
+    if (SendToServer(Command(ServerConstants::LW_SPIN),
+                     net::Object().PutInt("sd", 0).PutString("Token", token))) {
+        ++spinsSent_;
+    }
     if (UISpinningWheel* wheel = Wheel()) wheel->StartWaitingResponseWithToken(token);
 }
 

@@ -173,6 +173,33 @@ TEST_F(LuckyWheel, ALateRepeatIsNotTakenForTheAnswerToTheNextSpin) {
     ExpectBalance(5500);
 }
 
+TEST_F(LuckyWheel, ARepeatThatCouldNotGoOutIsNotWaitedForLater) {
+    Rig(4, 0);
+    Visit();
+    Wheel().TokenThreshold = 1;
+    game.Link().SetDelay(1400, 1400);
+    game.Tap("BtnSpin");
+    // For the first repeat the wheel's room is out of reach, and it is dropped; the second goes out.
+    net::Room& room = *GameUtil::GetInstance().sfsRoom;
+    room.isJoined = false;
+    game.WaitUntil([this] { return game.HasLogged("Try another resquest"); });
+    room.isJoined = true;
+    WaitForTheStop();
+    game.Wait(6);  // The second repeat's answer comes in too.
+    EXPECT_EQ(UnderThePointer(), "100");
+
+    game.Link().SetDelay(0, 0);
+    Rig(4, 3);
+    const std::size_t linesBefore = game.log.size();
+    Spin();
+    EXPECT_EQ(UnderThePointer(), "400");
+    EXPECT_EQ(CoinsShown(), "5500");
+    const std::vector<std::string> lines(game.log.begin() + static_cast<std::ptrdiff_t>(linesBefore),
+                                         game.log.end());
+    EXPECT_THAT(lines, testing::Not(testing::Contains("Try another resquest")))
+        << "the first answer to this spin was taken for its own";
+}
+
 TEST_F(LuckyWheel, AnIndexBeyondThePrizesStopsOnTheLastSliceAndWinsNothing) {
     Rig(4, 0);
     Visit();
