@@ -91,7 +91,9 @@ void Server::FinishLogin(Peer& peer, const std::optional<Account>& account, bool
     }
 
     net::Object data = CoinDesk::LoginData(*account);
-    data.PutString("sv", kServerVersion).PutInt("ct", peers_.UserCount());
+    data.PutString("sv", kServerVersion)
+        .PutInt("ct", peers_.UserCount())
+        .PutObject("fc", CoinDesk::FreeCoinAmounts(context_.settings));
     if (wantsRoomGroups) data.PutStringArray("rl", GroupStrings(context_.settings));
     peer.Send(net::MessageType::Login, net::Object()
                                            .PutObject(keys::kUser, net::ToObject(peer.user))

@@ -1,11 +1,13 @@
 #include "game/menu/FreeCoinOffers.h"
 
+#include "engine/GameObject.h"
 #include "engine/Renderer.h"
 #include "game/entity/Player.h"
 #include "game/online/MainMenuSFSController.h"
 #include "game/screens/Buttons.h"
 #include "game/screens/Notice.h"
 #include "game/services/GameUtil.h"
+#include "game/services/NumberText.h"
 #include "game/services/PrefsUtil.h"
 #include "rules/Rewards.h"
 #include "ui/Label.h"
@@ -26,9 +28,26 @@ std::string ReceivedText(int coins) {
     return text;
 }
 
+void ShowAmount(ui::Label* label, std::string_view freeCoinType) {
+    if (!label) return;
+    const int coins = FreeCoinOffers::Amount(freeCoinType);
+    label->gameObject->Parent()->SetActive(coins > 0);
+    label->SetText("+" + FormatThousands(coins));
+}
+
 }  // namespace
 
+int FreeCoinOffers::Amount(std::string_view freeCoinType) {
+    const auto& amounts = GameUtil::GetInstance().freeCoinAmounts;
+    const auto found = amounts.find(freeCoinType);
+    return found == amounts.end() ? 0 : found->second;
+}
+
 void FreeCoinOffers::RefreshButtons() {
+    ShowAmount(lblBankruptAmount, kBankruptHelp);
+    ShowAmount(lblDailyAwardAmount, kDailyAward);
+    ShowAmount(lblLikeRewardAmount, kLikeReward);
+
     const GameUtil& gameUtil = GameUtil::GetInstance();
     imgBankruptRedeemBtn->alpha = gameUtil.GetCoinsFromSave() < rules::kBankruptBelowCoins ? 1 : kClosedAlpha;
 
@@ -68,7 +87,7 @@ void FreeCoinOffers::BtnDailyAwardClicked() {
 }
 
 void FreeCoinOffers::Request(const std::string& freeCoinType) {
-    mainMenuSFSController->AddFreeCoins(/*reconnectIfNeeded=*/true, freeCoinType, kOfferCoins);
+    mainMenuSFSController->AddFreeCoins(/*reconnectIfNeeded=*/true, freeCoinType, Amount(freeCoinType));
 }
 
 void FreeCoinOffers::TakeResult(std::string_view freeCoinType, int coins, bool isSuccess) {

@@ -19,7 +19,9 @@ public:
     static constexpr const char* kBankruptHelp = "bkr";
     static constexpr const char* kDailyAward = "daw";
     static constexpr const char* kLikeReward = "fbl";
-    static constexpr int kOfferCoins = 1000;
+
+    // What the server pays for that kind, as it said at the last login; 0 before one.
+    static int Amount(std::string_view freeCoinType);
 
     void BtnBankruptClicked();
     void BtnDailyAwardClicked();
@@ -28,6 +30,10 @@ public:
     DrawGroup* imgBankruptRedeemBtn = nullptr;  // This and the next are dimmed while their offer is closed.
     DrawGroup* imgDailyAwardBtn = nullptr;
     ui::Label* lblDailyAwardAction = nullptr;
+    // The amounts on offer. Each stands in a group of its own, which is hidden while the amount is unknown.
+    ui::Label* lblBankruptAmount = nullptr;
+    ui::Label* lblDailyAwardAmount = nullptr;
+    ui::Label* lblLikeRewardAmount = nullptr;  // On the shop alone, when it has the offer.
 
 protected:
     explicit FreeCoinOffers(Component& screen) : screen_(screen) {}

@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "game/entity/Player.h"
 #include "game/entity/RoomGroup.h"
+#include "game/menu/FreeCoinOffers.h"
 #include "game/menu/GUIFriend.h"
 #include "game/menu/GUIJoinRoom.h"
 #include "game/menu/GUIMainMenu.h"
@@ -88,6 +89,13 @@ void MainMenuSFSController::ReadAccountData(const net::Object& data) {
             rules::BoundCount(data.GetInt("sh")), rules::BoundCount(data.GetInt("to"))};
     }
     gameUtil->CheckedDays = data.GetInt("cd", gameUtil->CheckedDays);
+    if (data.ContainsKey("fc")) {
+        const net::Object& amounts = data.GetObject("fc");
+        for (const char* code :
+             {FreeCoinOffers::kBankruptHelp, FreeCoinOffers::kDailyAward, FreeCoinOffers::kLikeReward}) {
+            gameUtil->freeCoinAmounts[code] = rules::BoundCoinsAtOnce(amounts.GetInt(code));
+        }
+    }
 }
 
 void MainMenuSFSController::RunFollowUp() {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -188,6 +189,8 @@ public:
     int CheckedDays = 0;                              // Of the seven-day calendar.
     WallTime DailyRewardCheckedTime = kEarliestTime;  // This and the next are in the server's zone.
     WallTime treasureBoxLastGetTime = kEarliestTime;
+    // What each free-coin offer pays, by its code, as the server said at the last login.
+    std::map<std::string, int, std::less<>> freeCoinAmounts;
 
     // Navigation.
     Ref<GUIBase> currentGamePage;

@@ -24,6 +24,7 @@ constexpr int kNoPrize = -1;
 
 struct Prizes {
     std::vector<Reward> list;
+    int spinsPerDay = 0;
 };
 
 std::string Command(const char* code) { return std::string(ServerConstants::ACT_LUCKY_WHEEL) + code; }
@@ -41,6 +42,8 @@ LuckyWheelSFSController* LuckyWheelSFSController::Find() {
 }
 
 std::vector<Reward>& LuckyWheelSFSController::RewardList() { return Service<Prizes>().list; }
+
+int LuckyWheelSFSController::SpinsPerDay() { return Service<Prizes>().spinsPerDay; }
 
 void LuckyWheelSFSController::Start() {
     MiniGamesSFSBaseController::Start();
@@ -100,6 +103,7 @@ void LuckyWheelSFSController::OnGetSettingsResponse(const net::Event& evt) {
         prizes.push_back({static_cast<E_RewardType>(prize.GetInt("E_RewardType")),
                           rules::BoundCoinsAtOnce(prize.GetInt("Quantity"))});
     }
+    Service<Prizes>().spinsPerDay = rules::BoundCount(evt.params.GetInt("SpinsPerDay"));
     UISpinningWheel::ShowWith(prizes);
     UILuckyWheelScene::Announce(WheelStatus::Ready);
 }

@@ -18,6 +18,8 @@ public:
     static LuckyWheelSFSController* Find();
     // The prizes that the server listed last, in the order of the slices.
     static std::vector<Reward>& RewardList();
+    // The spins that the server gives a day, as it said with the prizes; 0 before it has.
+    static int SpinsPerDay();
 
     void Start() override;
 

@@ -2,7 +2,6 @@
 
 #include "game/menu/FreeCoinOffers.h"
 #include "game/menu/MenuPopup.h"
-#include "game/services/NumberText.h"
 #include "scenes/menu/MenuScene.h"
 
 namespace hangars::scenes {
@@ -45,16 +44,15 @@ ui::Button& AddOffer(OfferColumn& column, const Offer& offer, theme::Action onCl
                       .fontSize = theme::kSmallText,
                       .colour = theme::kSoftInk})
         .lineSpacing = 1.2F;
-    if (offer.coins > 0) {
-        theme::Sprite(row, "Coin", {.sprite = "coin", .at = {buttonX - 48, 40}, .size = {34, 34}});
-        theme::Label(row, "LblAmount",
-                     {.literal = "+" + FormatThousands(offer.coins),
-                      .at = {buttonX - 26, 40},
-                      .align = ui::Align::Left});
+    if (offer.amount) {
+        GameObject& amount = row.CreateChild("Amount", {buttonX, 40});
+        theme::Sprite(amount, "Coin", {.sprite = "coin", .at = {-48, 0}, .size = {34, 34}});
+        *offer.amount = &theme::Label(amount, "LblAmount", {.at = {-26, 0}, .align = ui::Align::Left});
+        amount.SetActive(false);  // Until the server has said what the offer pays.
     }
     return theme::Button(row, offer.button,
                          {.text = offer.action,
-                          .at = {buttonX, offer.coins > 0 ? -22 : 0},
+                          .at = {buttonX, offer.amount ? -22 : 0},
                           .size = kButtonSize,
                           .colour = offer.colour,
                           .fontSize = theme::kBodyText},
@@ -69,7 +67,7 @@ void AddCommonOffers(OfferColumn& column, FreeCoinOffers& offers) {
                                   .terms = "fc_signin_terms",
                                   .action = "fc_signin",
                                   .colour = theme::kOrange,
-                                  .coins = FreeCoinOffers::kOfferCoins},
+                                  .amount = &offers.lblDailyAwardAmount},
                                  [&offers] { offers.BtnDailyAwardClicked(); });
     offers.imgDailyAwardBtn = &award.gameObject->Add<DrawGroup>();
     offers.lblDailyAwardAction = award.caption;
@@ -80,7 +78,7 @@ void AddCommonOffers(OfferColumn& column, FreeCoinOffers& offers) {
                                  .title = "fc_bankrupt_help",
                                  .terms = "fc_bankrupt_terms",
                                  .action = "fc_signin",
-                                 .coins = FreeCoinOffers::kOfferCoins},
+                                 .amount = &offers.lblBankruptAmount},
                                 [&offers] { offers.BtnBankruptClicked(); });
     offers.imgBankruptRedeemBtn = &help.gameObject->Add<DrawGroup>();
 }

@@ -30,7 +30,7 @@ struct Offer {
     std::string terms;
     std::string action;
     Colour colour = theme::kGreen;
-    int coins = 0;  // Shown above the button, unless it is 0.
+    ui::Label** amount = nullptr;  // Where the coins that it pays will be shown, above the button.
 };
 ui::Button& AddOffer(OfferColumn& column, const Offer& offer, theme::Action onClick);
 

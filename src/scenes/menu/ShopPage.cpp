@@ -68,7 +68,7 @@ void BuildOffers(GameObject& tab, GUIShop& page) {
               .terms = "fc_like_terms",
               .action = "fc_like_action",
               .colour = theme::kBlue,
-              .coins = FreeCoinOffers::kOfferCoins},
+              .amount = &page.lblLikeRewardAmount},
              [&page] { page.BtnLikeFacebookClicked(); });
 }
 

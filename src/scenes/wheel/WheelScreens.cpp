@@ -3,11 +3,11 @@
 #include "engine/Animator.h"
 #include "engine/Collider2D.h"
 #include "engine/Screen.h"
+#include "game/wheel/LuckyWheelSFSController.h"
 #include "game/wheel/RewardIns.h"
 #include "game/wheel/UILuckyWheelScene.h"
 #include "game/wheel/UISpinningWheel.h"
 #include "game/wheel/UpdateCoinTextEffect.h"
-#include "rules/Rewards.h"
 #include "scenes/common/Motion.h"
 #include "scenes/theme/Theme.h"
 #include "ui/Localization.h"
@@ -33,12 +33,23 @@ class TweenAngle : public ui::LoopingTween {
     void Apply(Vec3 value) override { gameObject->localAngle = value.z; }
 };
 
-// Writes the number of spins into its label on every visit, in the language of the day.
+// Writes the server's number of spins into its label as soon as it is known, and again on every visit, in
+// the language of the day.
 class SpinsPerDay : public Component {
 public:
-    void OnEnable() override {
-        gameObject->Get<ui::Label>()->SetText(ui::Localize("wheel_spins_a_day", rules::kWheelSpinsPerDay));
+    void OnEnable() override { shown_ = -1; }
+    void Update() override {
+        const int spins = LuckyWheelSFSController::SpinsPerDay();
+        if (spins == shown_) return;
+        shown_ = spins;
+        std::string text;
+        if (spins == 1) text = ui::Localize("wheel_spin_a_day");
+        if (spins > 1) text = ui::Localize("wheel_spins_a_day", spins);
+        gameObject->Get<ui::Label>()->SetText(text);
     }
+
+private:
+    int shown_ = -1;
 };
 
 void KeepTurning(GameObject& object, float degreesASecond) {

@@ -56,6 +56,14 @@ net::Object CoinDesk::LoginData(const Account& account) {
     return data;
 }
 
+net::Object CoinDesk::FreeCoinAmounts(const ServerSettings& settings) {
+    const FreeCoinSettings& free = settings.freeCoins;
+    return net::Object()
+        .PutInt("bkr", free.bankruptHelp)
+        .PutInt("daw", free.dailyAward)
+        .PutInt("fbl", free.likeReward);
+}
+
 std::optional<CoinDesk::Reply> CoinDesk::HandleZoneRequest(std::string_view id, std::string_view command,
                                                            const net::Object& params) {
     if (command == Codes::ADD_FREE_COINS) {
@@ -101,7 +109,9 @@ net::Object CoinDesk::ListPrizes() const {
     for (const WheelPrize& prize : settings_.wheel.prizes) {
         prizes.emplace_back().PutInt("E_RewardType", kCoinRewardType).PutInt("Quantity", prize.coins);
     }
-    return net::Object().PutObjectArray("ServerSetting", std::move(prizes));
+    return net::Object()
+        .PutObjectArray("ServerSetting", std::move(prizes))
+        .PutInt("SpinsPerDay", settings_.wheel.spinsPerDay);
 }
 
 net::Object CoinDesk::Spin(std::string_view id, const std::string& spinToken) {

@@ -27,6 +27,8 @@ public:
     // The account's part of the login reply: nickname, photo, coins, record, throw items, reward days and
     // whether adverts are off.
     static net::Object LoginData(const Account& account);
+    // Also in the login reply: what each kind of free coins pays on this server, by the kind's code.
+    static net::Object FreeCoinAmounts(const ServerSettings& settings);
 
     // "af", "tb.tt", "tb.tr", "dr.dnc" and "dr.ddc". Nothing for any other command.
     std::optional<Reply> HandleZoneRequest(std::string_view id, std::string_view command,

@@ -1,6 +1,7 @@
 #include "game/entity/Player.h"
 #include "game/menu/SignedIn.h"
 #include "game/services/AdsUtil.h"
+#include "ui/Label.h"
 
 namespace hangars {
 namespace {
@@ -78,6 +79,12 @@ protected:
         Relaunch();
         Open();
     }
+
+    // The coins shown above an offer's button, or nothing while they are hidden.
+    std::string Promised(std::string_view button) {
+        const GameObject* amount = game.Find(button).Parent()->FindChild("Amount");
+        return amount && amount->ActiveInHierarchy() ? amount->GetInChildren<ui::Label>()->Text() : "";
+    }
 };
 
 INSTANTIATE_TEST_SUITE_P(, FreeCoins, testing::Bool(),
@@ -122,6 +129,31 @@ TEST_P(FreeCoins, HelpIsForThePoorAndTwiceADay) {
     EXPECT_EQ(ShownCoins(), "2199");
     EXPECT_EQ(GameUtil::GetInstance().me->coins, 2199);
     ExpectBalance(2199);
+}
+
+TEST_P(FreeCoins, TheOffersPromiseWhatThisServerPays) {
+    server.GoDown();
+    game.Kill();
+    game.Launch();
+    Open();
+    EXPECT_EQ(Promised("BtnDailyAward"), "") << "nothing is promised before the server has said";
+
+    server.ComeUp();
+    server.settings.freeCoins.dailyAward = 750;
+    server.settings.freeCoins.bankruptHelp = 1250;
+    server.settings.freeCoins.likeReward = 300;
+    OpenWith(150);
+    EXPECT_EQ(Promised("BtnDailyAward"), "+750");
+    EXPECT_EQ(Promised("BtnBankrupt"), "+1,250");
+    if (GetParam()) {
+        EXPECT_EQ(Promised("BtnLikeFacebook"), "+300");
+    }
+
+    Tap("BtnBankrupt");
+    EXPECT_EQ(CloseNativeMessage(), "You have received 1250 coins!");
+    Tap("BtnDailyAward");
+    EXPECT_EQ(CloseNativeMessage(), "You have received 750 coins!");
+    ExpectBalance(150 + 750 + 1250);
 }
 
 TEST_P(FreeCoins, WithTheServerDownAClaimWaitsForTheNextConnection) {

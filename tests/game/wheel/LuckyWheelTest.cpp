@@ -111,17 +111,18 @@ TEST_F(LuckyWheel, OnEveryVisitItStopsOnTheSliceThatWasCredited) {
 }
 
 TEST_F(LuckyWheel, GivesAsManySpinsADayAsItSays) {
+    server.settings.wheel.spinsPerDay = 4;
     Rig(4, 1);
     Visit();
-    EXPECT_EQ(game.TextOf("LblSpinsPerDay"), "3 free spins every day");
-    for (int spin = 0; spin < 3; ++spin) Spin();
+    EXPECT_EQ(game.TextOf("LblSpinsPerDay"), "4 free spins every day");
+    for (int spin = 0; spin < 4; ++spin) Spin();
 
     game.Tap("BtnSpin");
     game.Wait(0.2);
     EXPECT_EQ(Sign(), ui::Localize("wheel_no_spins"));
     EXPECT_EQ(UnderThePointer(), "200");
-    EXPECT_EQ(CoinsShown(), "5600");
-    ExpectBalance(5600);
+    EXPECT_EQ(CoinsShown(), "5800");
+    ExpectBalance(5800);
 }
 
 TEST_F(LuckyWheel, AddsThePrizeToCoinsThatWereGainedOnTheMenu) {
