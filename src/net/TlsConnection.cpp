@@ -31,8 +31,11 @@ asio::ssl::context TlsConnection::MakeContext() {
 }
 
 TlsConnection::TlsConnection(Socket socket, asio::ssl::context& context, std::size_t maxPayloadSize)
+    : TlsConnection(std::move(socket), TlsSession(*context.native_handle()), maxPayloadSize) {}
+
+TlsConnection::TlsConnection(Socket socket, TlsSession session, std::size_t maxPayloadSize)
     : socket_(std::move(socket)),
-      session_(*context.native_handle()),
+      session_(std::move(session)),
       timer_(socket_.get_executor()),
       decoder_(maxPayloadSize) {}
 
@@ -42,6 +45,10 @@ void TlsConnection::Handshake(TlsSession::Side side) {
     asio::error_code ignored;
     socket_.set_option(asio::ip::tcp::no_delay(true), ignored);
     session_.Begin(side);
+    Continue();
+}
+
+void TlsConnection::Continue() {
     Advance();
     Read();
 }

@@ -33,10 +33,13 @@ public:
 
 protected:
     TlsConnection(Socket socket, asio::ssl::context& context, std::size_t maxPayloadSize);
+    // Takes up a session that has begun on this socket elsewhere. Continue goes on with it.
+    TlsConnection(Socket socket, TlsSession session, std::size_t maxPayloadSize);
 
     // The connection fails unless its handshake is through by then.
     void LimitOpening(std::int64_t milliseconds);
     void Handshake(TlsSession::Side side);
+    void Continue();
     void Fail(std::string reason);
     bool IsOpening() const { return state_ == State::Opening; }
 

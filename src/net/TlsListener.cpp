@@ -1,20 +1,42 @@
 #include "net/TlsListener.h"
 
+#include <array>
 #include <csignal>
 #include <stdexcept>
+#include <thread>
 #include <unordered_map>
 
+#include <asio/executor_work_guard.hpp>
 #include <asio/post.hpp>
 #include <asio/signal_set.hpp>
 #include <fmt/core.h>
 
 #include "net/TlsConnection.h"
+#include "net/TlsHandshake.h"
 
 namespace hangars::net {
 namespace {
 
 // Accepting fails when the process is out of file descriptors. Trying again at once would only spin.
 constexpr std::chrono::milliseconds kAcceptRetry(100);
+// A handshake costs the server about a tenth of a millisecond, nearly all of it arithmetic. Two threads take
+// ten thousand players who come back at once in well under a second, and leave the other cores to the
+// matches and the accounts.
+constexpr std::size_t kHandshakeThreads = 2;
+
+// Runs handshakes until it is stopped.
+struct HandshakeThread {
+    ~HandshakeThread() { Stop(); }
+
+    void Stop() {
+        io.stop();
+        if (thread.joinable()) thread.join();
+    }
+
+    asio::io_context io{1};
+    asio::executor_work_guard<asio::io_context::executor_type> work = asio::make_work_guard(io);
+    std::thread thread{[this] { io.run(); }};
+};
 
 // An IPv4 peer of a port that listens on IPv6 is shown in its IPv4 form, so that it counts as the same
 // address.
@@ -32,25 +54,34 @@ std::string AddressOf(const TlsConnection::Socket& socket) {
 
 struct TlsListener::Loop {
     asio::ssl::context context = TlsConnection::MakeContext();
+    // They hand connections over to `io`, so they stop first. Their sockets are in its queue, so they go
+    // after it.
+    std::array<HandshakeThread, kHandshakeThreads> handshakeThreads;
     asio::io_context io{1};
+    std::size_t nextHandshakeThread = 0;
     asio::basic_socket_acceptor<asio::ip::tcp, asio::io_context::executor_type> acceptor{io};
     asio::steady_timer acceptRetry{io};
     asio::steady_timer ticker{io};
     asio::signal_set signals{io};
     Handler* handler = nullptr;
     ConnectionId lastId = 0;
+    // Those whose handshakes are under way, and those that are through.
+    std::unordered_map<ConnectionId, std::shared_ptr<TlsHandshake>> opening;
     std::unordered_map<ConnectionId, std::shared_ptr<Connection>> connections;
+
+    // Hands a new connection to the thread that its socket belongs to, and takes it back from there.
+    void Start(TlsConnection::Socket socket);
+    void Open(ConnectionId id, std::optional<TlsHandshake::Opened> opened);
 };
 
 class TlsListener::Connection final : public TlsConnection {
 public:
-    Connection(Loop& loop, ConnectionId id, Socket socket)
-        : TlsConnection(std::move(socket), loop.context, kMaxRequestSize), loop_(loop), id_(id) {}
+    Connection(Loop& loop, ConnectionId id, TlsHandshake::Opened opened)
+        : TlsConnection(std::move(opened.socket), std::move(opened.session), kMaxRequestSize),
+          loop_(loop),
+          id_(id) {}
 
-    void Start() {
-        LimitOpening(Heartbeat::kDeadAfter);
-        Handshake(TlsSession::Side::Server);
-    }
+    void Start() { Continue(); }
 
 private:
     void OnFrame(std::string_view payload) override { loop_.handler->OnReceived(id_, payload); }
@@ -63,6 +94,29 @@ private:
     Loop& loop_;
     ConnectionId id_;
 };
+
+void TlsListener::Loop::Start(TlsConnection::Socket socket) {
+    const ConnectionId id = ++lastId;
+    const std::string address = AddressOf(socket);
+    const auto handshake = std::make_shared<TlsHandshake>(
+        std::move(socket), *context.native_handle(), io.get_executor(),
+        [this, id](std::optional<TlsHandshake::Opened> opened) {
+            asio::post(io, [this, id, opened = std::move(opened)]() mutable { Open(id, std::move(opened)); });
+        });
+    opening.emplace(id, handshake);
+    handshake->Start(Heartbeat::kDeadAfter);
+    // The handler hears of it before the handshake, so that its limit counts these connections too.
+    handler->OnConnected(id, address);
+}
+
+void TlsListener::Loop::Open(ConnectionId id, std::optional<TlsHandshake::Opened> opened) {
+    // Unless it was closed in the meantime.
+    if (opening.erase(id) == 0) return;
+    if (!opened) return handler->OnLost(id);
+    const auto connection = std::make_shared<Connection>(*this, id, std::move(*opened));
+    connections.emplace(id, connection);
+    connection->Start();
+}
 
 TlsListener::TlsListener(const std::string& address, int port, const std::string& certificatePem,
                          const std::string& privateKeyPem)
@@ -85,7 +139,9 @@ TlsListener::TlsListener(const std::string& address, int port, const std::string
     Accept();
 }
 
-TlsListener::~TlsListener() = default;
+TlsListener::~TlsListener() {
+    for (HandshakeThread& thread : loop_->handshakeThreads) thread.Stop();
+}
 
 int TlsListener::Port() const { return loop_->acceptor.local_endpoint().port(); }
 
@@ -105,7 +161,9 @@ void TlsListener::StopOnSignals() {
 }
 
 void TlsListener::SetHandler(Handler* handler) {
+    for (const auto& [id, handshake] : loop_->opening) handshake->Abort();
     for (const auto& [id, connection] : loop_->connections) connection->Close();
+    loop_->opening.clear();
     loop_->connections.clear();
     loop_->handler = handler;
 }
@@ -117,27 +175,24 @@ void TlsListener::Send(ConnectionId connection, std::string_view payload) {
 }
 
 void TlsListener::Close(ConnectionId connection) {
-    if (const auto node = loop_->connections.extract(connection)) node.mapped()->Close();
+    if (const auto node = loop_->connections.extract(connection)) return node.mapped()->Close();
+    if (const auto node = loop_->opening.extract(connection)) node.mapped()->Abort();
 }
 
+// The new socket goes straight to a handshake thread, and comes back here once its handshake is through.
 void TlsListener::Accept() {
-    loop_->acceptor.async_accept([this](const asio::error_code& error, TlsConnection::Socket socket) {
-        if (error) {
-            loop_->acceptRetry.expires_after(kAcceptRetry);
-            loop_->acceptRetry.async_wait([this](const asio::error_code& /*error*/) { Accept(); });
-            return;
-        }
-        if (loop_->handler) {
-            // The handler hears of it before the handshake, so that its limit counts these connections too.
-            const ConnectionId id = ++loop_->lastId;
-            const std::string address = AddressOf(socket);
-            const auto connection = std::make_shared<Connection>(*loop_, id, std::move(socket));
-            loop_->connections.emplace(id, connection);
-            connection->Start();
-            loop_->handler->OnConnected(id, address);
-        }
-        Accept();
-    });
+    asio::io_context& handshakes =
+        loop_->handshakeThreads[loop_->nextHandshakeThread++ % kHandshakeThreads].io;
+    loop_->acceptor.async_accept(
+        handshakes, [this](const asio::error_code& error, TlsConnection::Socket socket) {
+            if (error) {
+                loop_->acceptRetry.expires_after(kAcceptRetry);
+                loop_->acceptRetry.async_wait([this](const asio::error_code& /*error*/) { Accept(); });
+                return;
+            }
+            if (loop_->handler) loop_->Start(std::move(socket));
+            Accept();
+        });
 }
 
 void TlsListener::TickLater(int milliseconds, const std::function<void()>& tick) {
