@@ -10,6 +10,8 @@
 #include <asio/post.hpp>
 #include <asio/signal_set.hpp>
 #include <fmt/core.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "net/TlsConnection.h"
 #include "net/TlsHandshake.h"
@@ -23,6 +25,13 @@ constexpr std::chrono::milliseconds kAcceptRetry(100);
 // ten thousand players who come back at once in well under a second, and leave the other cores to the
 // matches and the accounts.
 constexpr std::size_t kHandshakeThreads = 2;
+// Beyond this many handshakes under way, new connections wait in the system's queue, where no deadline runs
+// for them yet, rather than here, where they would run out of time before their turn came.
+constexpr std::size_t kMostOpening = 1000;
+
+// When every core is busy, a handshake gives way to the matches: a login may wait a little, a move may not.
+// On Linux each thread has a niceness of its own.
+constexpr int kHandshakeNiceness = 10;
 
 // Runs handshakes until it is stopped.
 struct HandshakeThread {
@@ -35,7 +44,10 @@ struct HandshakeThread {
 
     asio::io_context io{1};
     asio::executor_work_guard<asio::io_context::executor_type> work = asio::make_work_guard(io);
-    std::thread thread{[this] { io.run(); }};
+    std::thread thread{[this] {
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kHandshakeNiceness);
+        io.run();
+    }};
 };
 
 // An IPv4 peer of a port that listens on IPv6 is shown in its IPv4 form, so that it counts as the same
@@ -69,6 +81,10 @@ struct TlsListener::Loop {
     std::unordered_map<ConnectionId, std::shared_ptr<TlsHandshake>> opening;
     std::unordered_map<ConnectionId, std::shared_ptr<Connection>> connections;
 
+    bool isAcceptPaused = false;
+
+    void Accept();
+    void AcceptAgain();
     // Hands a new connection to the thread that its socket belongs to, and takes it back from there.
     void Start(TlsConnection::Socket socket);
     void Open(ConnectionId id, std::optional<TlsHandshake::Opened> opened);
@@ -95,6 +111,28 @@ private:
     ConnectionId id_;
 };
 
+// The new socket goes straight to a handshake thread, and comes back here once its handshake is through.
+void TlsListener::Loop::Accept() {
+    asio::io_context& handshakes = handshakeThreads[nextHandshakeThread++ % kHandshakeThreads].io;
+    acceptor.async_accept(handshakes, [this](const asio::error_code& error, TlsConnection::Socket socket) {
+        if (error) {
+            acceptRetry.expires_after(kAcceptRetry);
+            acceptRetry.async_wait([this](const asio::error_code& /*error*/) { Accept(); });
+            return;
+        }
+        if (handler) Start(std::move(socket));
+        isAcceptPaused = opening.size() >= kMostOpening;
+        if (!isAcceptPaused) Accept();
+    });
+}
+
+void TlsListener::Loop::AcceptAgain() {
+    if (isAcceptPaused && opening.size() < kMostOpening) {
+        isAcceptPaused = false;
+        Accept();
+    }
+}
+
 void TlsListener::Loop::Start(TlsConnection::Socket socket) {
     const ConnectionId id = ++lastId;
     const std::string address = AddressOf(socket);
@@ -112,6 +150,7 @@ void TlsListener::Loop::Start(TlsConnection::Socket socket) {
 void TlsListener::Loop::Open(ConnectionId id, std::optional<TlsHandshake::Opened> opened) {
     // Unless it was closed in the meantime.
     if (opening.erase(id) == 0) return;
+    AcceptAgain();
     if (!opened) return handler->OnLost(id);
     const auto connection = std::make_shared<Connection>(*this, id, std::move(*opened));
     connections.emplace(id, connection);
@@ -136,7 +175,7 @@ TlsListener::TlsListener(const std::string& address, int port, const std::string
         throw std::runtime_error(
             fmt::format("cannot listen on {} port {}: {}", address, port, error.code().message()));
     }
-    Accept();
+    loop_->Accept();
 }
 
 TlsListener::~TlsListener() {
@@ -166,6 +205,7 @@ void TlsListener::SetHandler(Handler* handler) {
     loop_->opening.clear();
     loop_->connections.clear();
     loop_->handler = handler;
+    loop_->AcceptAgain();
 }
 
 void TlsListener::Send(ConnectionId connection, std::string_view payload) {
@@ -176,23 +216,10 @@ void TlsListener::Send(ConnectionId connection, std::string_view payload) {
 
 void TlsListener::Close(ConnectionId connection) {
     if (const auto node = loop_->connections.extract(connection)) return node.mapped()->Close();
-    if (const auto node = loop_->opening.extract(connection)) node.mapped()->Abort();
-}
-
-// The new socket goes straight to a handshake thread, and comes back here once its handshake is through.
-void TlsListener::Accept() {
-    asio::io_context& handshakes =
-        loop_->handshakeThreads[loop_->nextHandshakeThread++ % kHandshakeThreads].io;
-    loop_->acceptor.async_accept(
-        handshakes, [this](const asio::error_code& error, TlsConnection::Socket socket) {
-            if (error) {
-                loop_->acceptRetry.expires_after(kAcceptRetry);
-                loop_->acceptRetry.async_wait([this](const asio::error_code& /*error*/) { Accept(); });
-                return;
-            }
-            if (loop_->handler) loop_->Start(std::move(socket));
-            Accept();
-        });
+    if (const auto node = loop_->opening.extract(connection)) {
+        node.mapped()->Abort();
+        loop_->AcceptAgain();
+    }
 }
 
 void TlsListener::TickLater(int milliseconds, const std::function<void()>& tick) {

@@ -9,7 +9,8 @@
 namespace hangars::net {
 
 // The server's TLS port and the event loop behind it. The handler is called on the thread that calls Run, and
-// only Post and Stop may be called from another.
+// only Post and Stop may be called from another. Handshakes run on threads of the listener's own, which hand
+// each connection to that thread once its handshake is through.
 class TlsListener final : public Listener {
 public:
     // Port 0 lets the system choose. Throws std::runtime_error, with one clear line, when it cannot listen.
@@ -34,7 +35,6 @@ private:
     struct Loop;
     class Connection;
 
-    void Accept();
     void TickLater(int milliseconds, const std::function<void()>& tick);
 
     std::unique_ptr<Loop> loop_;

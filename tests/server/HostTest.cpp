@@ -1,3 +1,4 @@
+#include <array>
 #include <csignal>
 #include <thread>
 
@@ -44,6 +45,80 @@ private:
                                                                SSL_CTX_free};
     std::unique_ptr<SSL, decltype(&SSL_free)> ssl_{SSL_new(context_.get()), SSL_free};
 };
+
+// Shakes hands over memory buffers of its own, so that it chooses what leaves in which packet.
+class PacketPeer {
+public:
+    explicit PacketPeer(int port) {
+        const timeval patience{.tv_sec = 60, .tv_usec = 0};
+        setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+        EXPECT_EQ(connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        SSL_set_bio(ssl_.get(), BIO_new(BIO_s_mem()), BIO_new(BIO_s_mem()));
+        SSL_set_connect_state(ssl_.get());
+    }
+    ~PacketPeer() { close(socket_); }
+
+    // Stops before sending the end of the handshake.
+    bool ShakeHandsUpToTheEnd() {
+        while (SSL_do_handshake(ssl_.get()) != 1) {
+            SendPacket();
+            if (!Receive()) return false;
+        }
+        return true;
+    }
+
+    void Add(net::MessageType type, const Object& body) {
+        std::string frame;
+        net::AppendFrame(net::EncodeMessage(type, body), frame);
+        SSL_write(ssl_.get(), frame.data(), static_cast<int>(frame.size()));
+    }
+
+    // All that is waiting, in one packet.
+    void SendPacket() {
+        std::string packet(BIO_ctrl_pending(SSL_get_wbio(ssl_.get())), '\0');
+        BIO_read(SSL_get_wbio(ssl_.get()), packet.data(), static_cast<int>(packet.size()));
+        EXPECT_EQ(send(socket_, packet.data(), packet.size(), 0), static_cast<ssize_t>(packet.size()));
+    }
+
+    // The next message that is not a heartbeat.
+    std::optional<net::Message> Next() {
+        while (true) {
+            while (const auto payload = decoder_.Next()) {
+                if (!payload->empty()) return net::DecodeMessage(*payload);
+            }
+            std::array<char, 4096> bytes;
+            const int size = SSL_read(ssl_.get(), bytes.data(), bytes.size());
+            if (size > 0) {
+                decoder_.Feed({bytes.data(), static_cast<std::size_t>(size)});
+            } else if (!Receive()) {
+                return std::nullopt;
+            }
+        }
+    }
+
+private:
+    bool Receive() {
+        std::array<char, 4096> bytes;
+        const ssize_t size = recv(socket_, bytes.data(), bytes.size(), 0);
+        if (size <= 0) return false;
+        BIO_write(SSL_get_rbio(ssl_.get()), bytes.data(), static_cast<int>(size));
+        return true;
+    }
+
+    int socket_ = socket(AF_INET, SOCK_STREAM, 0);
+    std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context_{SSL_CTX_new(TLS_client_method()),
+                                                               SSL_CTX_free};
+    std::unique_ptr<SSL, decltype(&SSL_free)> ssl_{SSL_new(context_.get()), SSL_free};
+    net::FrameDecoder decoder_{net::kMaxReplySize};
+};
+
+Object Login(int installation) {
+    return Object()
+        .PutString(net::keys::kZone, "Ludo")
+        .PutString(net::keys::kToken, Table::Token(installation))
+        .PutObject(net::keys::kParams, Object().PutString("pw", "blankcred0"));
+}
 
 // The server on a real port and a thread of its own.
 class HostTest : public ::testing::Test {
@@ -174,11 +249,7 @@ TEST_F(HostTest, APeerThatStopsReadingIsDroppedAndHoldsNobodyUp) {
         return Await(talker, "gc").GetInt("ct");
     };
     DeafPeer deaf(host.Port());
-    deaf.Send(net::MessageType::Login,
-              Object()
-                  .PutString(net::keys::kZone, "Ludo")
-                  .PutString(net::keys::kToken, Table::Token(9))
-                  .PutObject(net::keys::kParams, Object().PutString("pw", "blankcred0")));
+    deaf.Send(net::MessageType::Login, Login(9));
     WaitUntil([&] { return userCount() == 2; });
     // Private messages pass only between players who share a room.
     deaf.Send(net::MessageType::CreateRoom,
@@ -195,6 +266,43 @@ TEST_F(HostTest, APeerThatStopsReadingIsDroppedAndHoldsNobodyUp) {
         }
         return userCount() == 1;
     });
+}
+
+// The handshake runs on a thread of its own, and the connection moves to the game with what came after it.
+TEST_F(HostTest, AFrameThatCameWithTheEndOfTheHandshakeIsRead) {
+    PacketPeer peer(host.Port());
+    ASSERT_TRUE(peer.ShakeHandsUpToTheEnd());
+
+    peer.Add(net::MessageType::Login, Login(1));
+    peer.SendPacket();
+
+    const std::optional<net::Message> reply = peer.Next();
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->type, net::MessageType::Login);
+}
+
+TEST_F(HostTest, AConnectionThatNeverShakesHandsOrIsRefusedDuringItsHandshakeGivesItsPlaceBack) {
+    ServerSettings strict = settings;
+    strict.network.port = 0;
+    strict.network.maxUnauthenticated = 1;
+    Host guarded(strict, certificate.certificatePem, certificate.privateKeyPem, accounts, clock, random);
+    std::thread serving([&] { guarded.Run(); });
+    const auto connect = [&](int installation) -> ScriptedPlayer& {
+        ScriptedPlayer& player = players.emplace_back(network, Table::Token(installation));
+        player.Connect("guest", guarded.Port());
+        return player;
+    };
+
+    auto silent = std::make_unique<PacketPeer>(guarded.Port());
+    EXPECT_FALSE(Await(connect(1), EventType::Connection).success);
+    silent.reset();
+    // Its place comes back once the server has heard that it hung up.
+    WaitUntil([&] { return Await(connect(2), EventType::Connection).success; });
+    EXPECT_TRUE(Await(players.back(), EventType::Login).user.name.size() > 0);
+
+    players.clear();
+    guarded.Stop();
+    serving.join();
 }
 
 TEST_F(HostTest, APortInUseIsOneClearLine) {
