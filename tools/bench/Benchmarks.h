@@ -19,6 +19,7 @@ void MeasureGrowth(const Options& options);
 void MeasureSelfPlay(const Options& options);
 void MeasureRelay(const Options& options);
 void MeasureCrowd(const Options& options);
+void MeasureStorm(const Options& options);
 
 // Prints one "name value" line.
 void Report(std::string_view name, double value);

@@ -1,5 +1,6 @@
 // The real server, with its database on disk, and the bare relay, each under the same load over loopback.
 #include <deque>
+#include <future>
 
 #include <fmt/core.h>
 
@@ -18,12 +19,17 @@ using namespace std::chrono_literals;
 constexpr int kTablesArrivingAtOnce = 50;
 constexpr double kLongestArrivalMilliseconds = 120'000;
 
+// Every player comes from loopback, so the limits of one address are those of the whole server.
 constexpr const char* kServerSettings = R"(
 [network]
 max_connections = {0}
+max_unauthenticated = {0}
+unauthenticated_per_address = {0}
 messages_per_second = 1000
 [login]
 user_limit = {0}
+users_per_address = {0}
+new_accounts_per_hour = {0}
 [accounts]
 starting_coins = 1000000
 )";
@@ -55,12 +61,17 @@ void SeatTables(Hall& hall, std::deque<Table>& tables, int count) {
     }
 }
 
-Outcome Apply(const Load& load, const Process& server, int port, bool isBareRelay, const TempFolder& folder) {
-    Hall hall{isBareRelay, port, load.pace, net::TlsConnection::MakeContext()};
+// With the certificate that the server has left in the folder.
+void TrustServer(Hall& hall, const TempFolder& folder) {
     hall.tls.set_verify_mode(asio::ssl::verify_peer);
     hall.tls.load_verify_file(folder / "server.crt");
     // The usual key exchange. Where the system prefers a slower one, a crowd would take minutes to arrive.
     SSL_CTX_set1_groups_list(hall.tls.native_handle(), "X25519");
+}
+
+Outcome Apply(const Load& load, const Process& server, int port, bool isBareRelay, const TempFolder& folder) {
+    Hall hall{isBareRelay, port, load.pace, net::TlsConnection::MakeContext()};
+    TrustServer(hall, folder);
     const double idleKilobytes = server.ResidentMemory().now;
 
     Outcome outcome;
@@ -91,17 +102,52 @@ Outcome Apply(const Load& load, const Process& server, int port, bool isBareRela
     return outcome;
 }
 
-Outcome ApplyToServer(const Load& load, const TempFolder& folder) {
-    server::WriteFile(folder / "server.toml", fmt::format(kServerSettings, load.players),
+// Room for `players`, and for as many again in a storm.
+Process StartServer(int players, const TempFolder& folder) {
+    server::WriteFile(folder / "server.toml", fmt::format(kServerSettings, 2 * players),
                       server::Readers::OwnerOnly);
-    Process server("hangars-server", {"--data-dir", folder.Path(), "--port", "0", "--http-port", "0"});
+    return {"hangars-server", {"--data-dir", folder.Path(), "--port", "0", "--http-port", "0"}};
+}
+
+// With the certificate and key that the server has left in the folder.
+Process StartBareRelay(const TempFolder& folder) {
+    return {"bare-relay", {folder / "server.crt", folder / "server.key"}};
+}
+
+Outcome ApplyToServer(const Load& load, const TempFolder& folder) {
+    Process server = StartServer(load.players, folder);
     return Apply(load, server, std::stoi(server.ReadAfter("game port ")), /*isBareRelay=*/false, folder);
 }
 
-// With the certificate that the server has left in the folder.
 Outcome ApplyToBareRelay(const Load& load, const TempFolder& folder) {
-    Process relay("bare-relay", {folder / "server.crt", folder / "server.key"});
+    Process relay = StartBareRelay(folder);
     return Apply(load, relay, std::stoi(relay.ReadAfter()), /*isBareRelay=*/true, folder);
+}
+
+struct StormOutcome {
+    double arrivalSeconds = 0;
+    // Of the crowd's relays while the storm came in.
+    Samples relayMilliseconds;
+};
+
+// As many players as the load's crowd come back all at once while it plays.
+StormOutcome ApplyStorm(const Load& load, int port, bool isBareRelay, const TempFolder& folder) {
+    std::optional<std::future<std::string>> arrival;
+    Process storm("storm-players", {std::to_string(port), folder / "server.crt", std::to_string(load.players),
+                                    isBareRelay ? "bare" : "accounts"});
+    storm.ReadAfter("ready");
+
+    Hall hall{isBareRelay, port, load.pace, net::TlsConnection::MakeContext()};
+    TrustServer(hall, folder);
+    std::deque<Table> tables;
+    SeatTables(hall, tables, load.players / 2);
+    hall.io.run_for(load.pace);
+
+    hall.relayMilliseconds = {};
+    storm.Write("go\n");
+    arrival = std::async(std::launch::async, [&storm] { return storm.ReadAfter("arrived "); });
+    while (arrival->wait_for(0s) != std::future_status::ready) hall.io.run_for(10ms);
+    return {.arrivalSeconds = std::stod(arrival->get()), .relayMilliseconds = hall.relayMilliseconds};
 }
 
 }  // namespace
@@ -116,6 +162,26 @@ void MeasureRelay(const Options& /*options*/) {
     Report("relay_cpu_us", server.cpuMicrosecondsPerAction);
     Report("bare_relay_cpu_us", bare.cpuMicrosecondsPerAction);
     Report("relay_cpu_ratio", server.cpuMicrosecondsPerAction / bare.cpuMicrosecondsPerAction);
+}
+
+// The crowd at the pace of people, and a storm of as many players again who come back at once, such as after
+// a restart of the server.
+void MeasureStorm(const Options& options) {
+    const Load load{.players = options.players, .pace = 2s};
+    const TempFolder folder;
+    StormOutcome server;
+    {
+        Process program = StartServer(load.players, folder);
+        server = ApplyStorm(load, std::stoi(program.ReadAfter("game port ")), /*isBareRelay=*/false, folder);
+    }
+    Process relay = StartBareRelay(folder);
+    const StormOutcome bare = ApplyStorm(load, std::stoi(relay.ReadAfter()), /*isBareRelay=*/true, folder);
+
+    Report("storm_players", load.players);
+    Report("storm_arrival_s", server.arrivalSeconds);
+    Report("bare_storm_arrival_s", bare.arrivalSeconds);
+    Report("storm_relay_p99_ms", server.relayMilliseconds.Percentile(99));
+    Report("bare_storm_relay_p99_ms", bare.relayMilliseconds.Percentile(99));
 }
 
 void MeasureCrowd(const Options& options) {

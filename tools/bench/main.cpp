@@ -17,13 +17,14 @@ struct Benchmark {
     void (*measure)(const Options&);
 };
 
-constexpr std::array<Benchmark, 6> kBenchmarks{{
+constexpr std::array<Benchmark, 7> kBenchmarks{{
     {"startup", MeasureStartup},
     {"frames", MeasureFrames},
     {"growth", MeasureGrowth},
     {"selfplay", MeasureSelfPlay},
     {"relay", MeasureRelay},
     {"crowd", MeasureCrowd},
+    {"storm", MeasureStorm},
 }};
 
 // The children inherit all of this. Naming SDL's drivers beforehand measures a real window or real sound.

@@ -20,15 +20,23 @@ constexpr std::size_t kHeartbeatSize = 4;
 
 struct Connection {
     Connection(Socket socket, asio::ssl::context& context) : stream(std::move(socket), context) {
-        stream.next_layer().set_option(tcp::no_delay(true));
-        stream.async_handshake(asio::ssl::stream_base::server, [this](const asio::error_code& error) {
-            if (!error) Read();
+        asio::error_code ignored;
+        stream.next_layer().set_option(tcp::no_delay(true), ignored);
+        stream.async_handshake(asio::ssl::stream_base::server, [this](asio::error_code error) {
+            if (error) return Close();
+            Read();
         });
+    }
+
+    // Like any server, it gives back the descriptor of a player who has gone.
+    void Close() {
+        asio::error_code ignored;
+        stream.next_layer().close(ignored);
     }
 
     void Read() {
         stream.async_read_some(asio::buffer(bytes), [this](asio::error_code error, std::size_t size) {
-            if (error) return;
+            if (error) return Close();
             asio::write(stream, asio::buffer(bytes, size), error);
             if (size > kHeartbeatSize && partner)
                 asio::write(partner->stream, asio::buffer(bytes, size), error);
@@ -43,11 +51,13 @@ struct Connection {
 
 void Accept(Acceptor& acceptor, asio::ssl::context& context, std::deque<Connection>& connections) {
     acceptor.async_accept([&](const asio::error_code& error, Socket socket) {
-        if (error) return;
-        Connection& added = connections.emplace_back(std::move(socket), context);
-        if (connections.size() % 2 == 0) {
-            added.partner = &connections[connections.size() - 2];
-            added.partner->partner = &added;
+        // Out of descriptors, it tries again until a player has gone.
+        if (!error) {
+            Connection& added = connections.emplace_back(std::move(socket), context);
+            if (connections.size() % 2 == 0) {
+                added.partner = &connections[connections.size() - 2];
+                added.partner->partner = &added;
+            }
         }
         Accept(acceptor, context, connections);
     });
