@@ -45,20 +45,24 @@ void ThrowItemController::Buy(int itemType) {
     }
     isBuying = true;
     buyingItem_ = itemType;
-    gameUtil.me->coins = balance;
-    gameUtil.SaveCoins(balance);
-    playerInfoController->RefreshCoinDisplay(balance, static_cast<int>(gameUtil.GetMyColour()));
+    SetMyCoins(balance);
     StartRoutine(TellServerLater(itemType));
 }
 
 void ThrowItemController::UndoBuyProcess() {
-    GameUtil& gameUtil = GameUtil::GetInstance();
-    if (!isBuying || !gameUtil.me) return;
-    gameUtil.me->coins += UnansweredPrice();
+    const Player* me = GameUtil::GetInstance().me.get();
+    if (!isBuying || !me) return;
+    const std::int64_t refunded = me->coins + UnansweredPrice();
     isBuying = false;
-    gameUtil.SaveCoins(gameUtil.me->coins);
-    playerInfoController->RefreshCoinDisplay(gameUtil.me->coins, static_cast<int>(gameUtil.GetMyColour()));
+    SetMyCoins(refunded);
     ShowNativeMessage({.title = "buy", .message = "purchase_fail"});
+}
+
+void ThrowItemController::SetMyCoins(std::int64_t coins) {
+    GameUtil& gameUtil = GameUtil::GetInstance();
+    gameUtil.me->coins = coins;
+    gameUtil.SaveCoins(coins);
+    playerInfoController->RefreshCoinDisplay(coins, static_cast<int>(gameUtil.GetMyColour()));
 }
 
 Routine ThrowItemController::TellServerLater(int itemType) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/Scene.h"
@@ -61,6 +62,7 @@ public:
 private:
     void Buy(int itemType);
     Routine TellServerLater(int itemType);
+    void SetMyCoins(std::int64_t coins);
     GameObject& AnchorOf(int playerIndex) const;
 
     int buyingItem_ = -1;
