@@ -1,5 +1,6 @@
 #include <csignal>
 #include <filesystem>
+#include <future>
 #include <random>
 
 #include <CLI/CLI.hpp>
@@ -12,10 +13,12 @@
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/draw/Display.h"
+#include "engine/draw/Fonts.h"
 #include "engine/draw/Pictures.h"
 #include "engine/sound/MixerSound.h"
 #include "game/services/GameUtil.h"
 #include "game/services/MyCommon.h"
+#include "net/TlsNetwork.h"
 #include "platform/Desktop.h"
 #include "platform/Platform.h"
 #include "scenes/Scenes.h"
@@ -62,10 +65,25 @@ std::uint64_t SystemRandomBits() {
 
 std::unique_ptr<Sound> OpenSound(const std::string& folder) { return std::make_unique<MixerSound>(folder); }
 
-void Play(const Flags& flags) {
-    auto platform = platform::MakeDesktopPlatform(
+// What needs neither the window nor the engine: the saves, the settings and the TLS network. It is made while
+// the window opens.
+struct Groundwork {
+    std::unique_ptr<platform::Platform> platform;
+    std::unique_ptr<net::Network> network;
+};
+
+Groundwork LayGroundwork(const Flags& flags) {
+    PrepareFontLookup();
+    Groundwork groundwork;
+    groundwork.platform = platform::MakeDesktopPlatform(
         flags.config.empty() ? platform::Settings{} : platform::Settings::Load(flags.config),
         flags.dataFolder);
+    groundwork.network = std::make_unique<net::TlsNetwork>(groundwork.platform->settings.server.certificate);
+    return groundwork;
+}
+
+void Play(const Flags& flags) {
+    auto laying = std::async(std::launch::async, LayGroundwork, std::cref(flags));
     Display display({.title = "Four Hangars", .width = flags.size.first, .height = flags.size.second});
 
     Engine engine({
@@ -78,8 +96,9 @@ void Play(const Flags& flags) {
     });
     Random::Get().secureSource = SystemRandomBits;
     ReadSystemCalendar(engine);
-    platform::Platform::Install(std::move(platform));
-    GameUtil::GetInstance().CreateClient();  // A damaged certificate ends the start, and not the first login.
+    Groundwork groundwork = laying.get();  // A damaged certificate ends the start, and not the first login.
+    platform::Platform::Install(std::move(groundwork.platform));
+    GameUtil::GetInstance().OwnNetwork(std::move(groundwork.network));
     scenes::Install();
     if (const Picture* icon = Pictures::Get().Find("app_icon")) {
         if (const auto image = Image::FromSvg(icon->svg, kIconSize, kIconSize)) display.SetIcon(*image);

@@ -4,6 +4,7 @@
 #include "engine/EngineParts.h"
 #include "engine/Renderer.h"
 #include "engine/Service.h"
+#include "engine/draw/Canvas.h"
 #include "engine/draw/Display.h"
 #include "engine/draw/Fonts.h"
 #include "engine/draw/Pictures.h"
@@ -122,11 +123,17 @@ bool Engine::HasPicture() const { return !parts_->scene.isFresh_; }
 
 void Engine::Draw(Display& display) {
     MakeCurrent();
-    if (std::exchange(parts_->needsPreparing, false)) {
+    const bool isFirstPicture = std::exchange(parts_->needsPreparing, false);
+    if (isFirstPicture) {
         for (Renderer* renderer : parts_->scene.FindAll<Renderer>()) renderer->Prepare();
     }
     Canvas& canvas = display.BeginFrame(Pictures::Get(), Fonts::Get());
-    for (const Camera* camera : Camera::All()) camera->Draw(canvas);
+    const auto drawCameras = [&canvas] {
+        for (const Camera* camera : Camera::All()) camera->Draw(canvas);
+    };
+    // A scene's first picture is nearly all new art.
+    if (isFirstPicture) canvas.Gather(drawCameras);
+    drawCameras();
 }
 
 void Engine::Quit() { parts_->isQuitting = true; }

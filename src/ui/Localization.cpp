@@ -45,7 +45,7 @@ bool Localization::SetLanguage(std::string_view language) {
     if (std::find(kLanguages.begin(), kLanguages.end(), language) == kLanguages.end()) return false;
     if (language == language_) return true;
     language_ = language;
-    hanStyle = language == "ZH-CN" ? HanStyle::Simplified : HanStyle::Traditional;
+    hanStyle = HanStyleOf(language);
     languageChanged.Raise();
     return true;
 }
@@ -76,11 +76,17 @@ std::string Localization::Text(std::string_view key, std::span<const std::string
     return text;
 }
 
-const Localization::Table& Localization::Texts() {
-    const auto [entry, isNew] = tables_.try_emplace(language_);
+HanStyle Localization::HanStyleOf(std::string_view language) {
+    return language == "ZH-CN" ? HanStyle::Simplified : HanStyle::Traditional;
+}
+
+const Localization::Table& Localization::Texts(std::string_view language) {
+    static const Table kNone;
+    if (std::find(kLanguages.begin(), kLanguages.end(), language) == kLanguages.end()) return kNone;
+    const auto [entry, isNew] = tables_.try_emplace(std::string(language));
     if (isNew) {
         std::ostringstream file;
-        file << std::ifstream(Engine::Current().AssetFolder() + "/text/" + language_ + ".txt").rdbuf();
+        file << std::ifstream(Engine::Current().AssetFolder() + "/text/" + entry->first + ".txt").rdbuf();
         entry->second = Parse(file.str());
     }
     return entry->second;

@@ -38,8 +38,11 @@ public:
     std::string Text(std::string_view key);
     // The text with {0}, {1} and so on replaced.
     std::string Text(std::string_view key, std::span<const std::string> values);
-    // The whole table of the current language.
-    const Table& Texts();
+    // The whole table of the current language, or of one in kLanguages.
+    const Table& Texts() { return Texts(language_); }
+    const Table& Texts(std::string_view language);
+    // The forms that a language's Chinese characters take.
+    static HanStyle HanStyleOf(std::string_view language);
 
 private:
     std::string language_{kLanguages[0]};

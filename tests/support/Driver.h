@@ -78,10 +78,13 @@ public:
     hangars::Lands Lands(MyColour colour);
     MyColour CurrentColour();
 
+protected:
+    // One frame of this game, with the seconds that the server's clock or its own has moved on.
+    virtual void RunFrame(double seconds);
+
 private:
     friend class TestServer;
 
-    void RunFrame(double seconds);
     void Leave();
     void OpenBoard();
 

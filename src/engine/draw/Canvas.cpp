@@ -30,6 +30,21 @@ std::array<Vertex, 6> Triangles(const Quad& corners, Colour colour) {
     return vertices;
 }
 
+// Where the corners of a posed picture's base lie, given where its frame's corners (0, 0), (1, 0) and (0, 1)
+// lie.
+Quad PosedCorners(const Picture& posed, const Affine& frameToCanvas) {
+    const Pose& pose = posed.pose;
+    const Vec2 base = posed.posedBase->size;
+    const Vec2 half = base * (pose.width / base.x / 2);
+    Quad corners;
+    const Quad offsets{{{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}}};
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 inFrame = pose.centre + Rotated(offsets[i], pose.degrees);
+        corners[i] = frameToCanvas.Point(inFrame / pose.frameSize);
+    }
+    return corners;
+}
+
 }  // namespace
 
 struct Canvas::State {
@@ -37,7 +52,7 @@ struct Canvas::State {
 
     // Queues triangles, after sending off those that need another texture or blend mode.
     void Add(const Region& region, std::span<const Vertex> added) {
-        if (isClippedAway) return;
+        if (isClippedAway || isGathering) return;
         const bool isSolid = std::all_of(added.begin(), added.end(),
                                          [](const Vertex& vertex) { return vertex.colour.a >= 1; });
         // Blending is what a software renderer spends its time on.
@@ -74,6 +89,7 @@ struct Canvas::State {
     Vec2 size{0, 0};
     std::optional<Rect> clip;
     bool isClippedAway = false;
+    bool isGathering = false;
 
     std::vector<SDL_Vertex> vertices;
     SDL_Texture* texture = nullptr;
@@ -114,6 +130,9 @@ void Canvas::FillQuad(const Quad& corners, Colour colour) {
 void Canvas::FillTriangles(std::span<const Vertex> vertices) { state_->Add({.isOpaque = true}, vertices); }
 
 void Canvas::DrawPicture(const Picture& picture, const Quad& corners, Colour tint, float scale) {
+    if (picture.posedBase) {
+        return DrawPosed(picture, {corners[1] - corners[0], corners[3] - corners[0], corners[0]}, tint);
+    }
     const float width = Distance(corners[0], corners[1]);
     const float height = Distance(corners[0], corners[3]);
     if (!(tint.a > 0 && width > 0 && height > 0 && picture.size.x > 0)) return;
@@ -124,8 +143,27 @@ void Canvas::DrawPicture(const Picture& picture, const Quad& corners, Colour tin
 }
 
 void Canvas::DrawTriangles(const Picture& picture, std::span<const Vertex> vertices, float scale) {
+    if (vertices.size() >= 3 && picture.posedBase) {
+        // The whole frame, from the mapping that the first triangle makes.
+        const Affine uvs{vertices[1].uv - vertices[0].uv, vertices[2].uv - vertices[0].uv, vertices[0].uv};
+        const Affine places{vertices[1].position - vertices[0].position,
+                            vertices[2].position - vertices[0].position, vertices[0].position};
+        return DrawPosed(picture, places * uvs.Inverse(), vertices[0].colour);
+    }
     if (vertices.empty() || !(scale > 0 && picture.size.x > 0)) return;
     state_->Add(state_->textures.AtScale(picture, scale), vertices);
+}
+
+// The base's rasters are shared by all poses, whatever their sizes; preloading it keeps it sharp.
+void Canvas::DrawPosed(const Picture& posed, const Affine& frameToCanvas, Colour tint) {
+    const Picture& base = *posed.posedBase;
+    if (!(posed.pose.opacity > 0 && base.size.x > 0)) return;
+    tint.a *= posed.pose.opacity;
+    const Quad corners = PosedCorners(posed, frameToCanvas);
+    const float width = Distance(corners[0], corners[1]);
+    if (!(tint.a > 0 && width > 0)) return;
+    const float drawnScale = width / base.size.x / PixelsPerUnit();
+    state_->Add(state_->textures.NearScale(base, drawnScale), Triangles(corners, tint));
 }
 
 void Canvas::DrawGlyph(char32_t character, Font font, float pixelSize, const GlyphPlace& place,
@@ -144,6 +182,18 @@ void Canvas::DrawGlyph(char32_t character, Font font, float pixelSize, const Gly
     state_->Add(glyph.region,
                 Triangles({topLeft, topLeft + across, topLeft + across + down, topLeft + down}, colour));
 }
+
+void Canvas::Gather(const std::function<void()>& draw) {
+    const std::optional<Rect> clip = Clip();
+    state_->isGathering = true;
+    state_->textures.BeginGathering();
+    draw();
+    state_->textures.RasteriseGathered();
+    state_->isGathering = false;
+    SetClip(clip);
+}
+
+bool Canvas::IsGathering() const { return state_->isGathering; }
 
 void Canvas::Begin(const Rect& viewport, Pictures& pictures, Fonts& fonts) {
     SetClip(std::nullopt);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -60,6 +61,12 @@ public:
     };
     void DrawGlyph(char32_t character, Font font, float pixelSize, const GlyphPlace& place, Colour colour);
 
+    // Runs `draw` once without drawing, rasterises together what it asked for, and so has it ready for the
+    // real drawing that follows. A frame that needs many new pictures, such as a scene's first, takes less
+    // time.
+    void Gather(const std::function<void()>& draw);
+    bool IsGathering() const;
+
     // For tests and benchmarks: how many pictures and how many characters the canvas has ever rasterised.
     int RasterisedCount() const;
     int GlyphCount() const;
@@ -69,6 +76,7 @@ private:
     struct State;
 
     void Begin(const Rect& viewport, Pictures& pictures, Fonts& fonts);
+    void DrawPosed(const Picture& posed, const Affine& frameToCanvas, Colour tint);
     void Flush();
     void DropTextures();
 

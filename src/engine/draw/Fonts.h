@@ -6,6 +6,10 @@
 
 namespace hangars {
 
+// Reads the system's list of installed fonts, which the first character would otherwise wait for. Any thread
+// may call it, at any time.
+void PrepareFontLookup();
+
 enum class FontWeight { Regular, Bold };
 
 // Which region's forms Chinese characters take.

@@ -69,6 +69,12 @@ void Pictures::AddPainter(const std::string& name, Painter painter) {
     if (isInUse) Load(name);
 }
 
+void Pictures::AddPose(const std::string& name, Pose pose) {
+    const bool isInUse = entries_.contains(name) && entries_[name].isLoaded;
+    Reset(name).pose = std::move(pose);
+    if (isInUse) Load(name);
+}
+
 const Picture& Pictures::AddImage(const std::string& name, Image image) {
     Entry& entry = Reset(name);
     entry.isLoaded = true;
@@ -95,6 +101,7 @@ void Pictures::Release() {
     preloads_.clear();
     ++releaseCount_;
     for (auto& [name, entry] : entries_) {
+        if (entry.pose) entry.isLoaded = false;
         if (!entry.painter) continue;
         entry.isLoaded = false;
         std::string().swap(entry.picture.svg);
@@ -112,6 +119,12 @@ Pictures::Entry& Pictures::Load(std::string_view name) {
     Entry& entry = found != entries_.end() ? found->second : Reset(std::string(name));
     if (std::exchange(entry.isLoaded, true)) return entry;
 
+    if (entry.pose) {
+        entry.picture.pose = *entry.pose;
+        entry.picture.posedBase = Find(entry.pose->picture);
+        entry.picture.size = entry.picture.posedBase ? entry.pose->frameSize : Vec2(0, 0);
+        return entry;
+    }
     if (entry.painter) {
         entry.picture.svg = entry.painter();
     } else if (name.find("..") == std::string_view::npos) {  // Other players name the emotions they send.

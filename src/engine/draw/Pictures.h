@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,17 @@
 #include "engine/draw/Image.h"
 
 namespace hangars {
+
+// Another picture as it stands inside a frame: moved, turned, scaled and faded. Lengths are in the frame's
+// units, from its top left corner, y down.
+struct Pose {
+    std::string picture;
+    Vec2 frameSize{0, 0};
+    Vec2 centre{0, 0};
+    float degrees = 0;  // Clockwise on the screen.
+    float width = 0;    // The picture's; its height follows.
+    float opacity = 1;
+};
 
 // One named piece of art, independent of any resolution. It stays at its address for as long as the Pictures
 // that owns it.
@@ -20,9 +32,12 @@ struct Picture {
     // The margins that keep their size when the rest is stretched: data-border="x y" on the <svg> element.
     Vec2 border{0, 0};
 
-    // One of these two is the art.
+    // One of these is the art. A posed picture is drawn from the raster of its base, so that the frames of an
+    // animation cost no rasterising and next to no memory.
     std::string svg;
     Image image;
+    const Picture* posedBase = nullptr;
+    Pose pose;
 
     // Counts replacements of the art, so that a canvas knows when its textures are out of date.
     int revision = 0;
@@ -46,6 +61,7 @@ public:
 
     // Each of these replaces whatever had the name. A painter returns SVG text and runs on first use.
     void AddPainter(const std::string& name, Painter painter);
+    void AddPose(const std::string& name, Pose pose);
     const Picture& AddImage(const std::string& name, Image image);
 
     // Null for an empty name, and for a missing or unreadable picture, which is reported once.
@@ -68,6 +84,7 @@ private:
     struct Entry {
         Picture picture;
         Painter painter;
+        std::optional<Pose> pose;
         bool isLoaded = false;
     };
 

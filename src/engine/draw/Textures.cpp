@@ -1,8 +1,11 @@
 #include "engine/draw/Textures.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
+#include <span>
+#include <thread>
 
 #include "engine/draw/Pictures.h"
 
@@ -33,6 +36,23 @@ Image Render(const Picture& picture, float pixelsPerPictureUnit) {
     return image;
 }
 
+// SVG is rasterised on the processor. A few threads take most of the wait out of a scene's first frame.
+constexpr unsigned kMostRasterisingThreads = 4;
+
+template <class Job>
+void InParallel(std::size_t count, const Job& job) {
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t i = next++; i < count; i = next++) job(i);
+    };
+    const std::size_t cores = std::max(1U, std::thread::hardware_concurrency());
+    std::vector<std::jthread> helpers;
+    for (std::size_t i = 1; i < std::min<std::size_t>({kMostRasterisingThreads, cores, count}); ++i) {
+        helpers.emplace_back(work);
+    }
+    work();
+}
+
 }  // namespace
 
 void Textures::BeginFrame(const Pictures& pictures, float pixelsPerUnit) {
@@ -45,16 +65,44 @@ void Textures::BeginFrame(const Pictures& pictures, float pixelsPerUnit) {
     const auto isReplaced = [](const auto& entry) { return entry.first->revision != entry.second.revision; };
     if (std::erase_if(pictures_, isReplaced) > 0) preloadsDone_ = 0;
 
+    BeginGathering();
     for (; preloadsDone_ < pictures.Preloads().size(); ++preloadsDone_) {
         const Pictures::Preloaded& preloaded = pictures.Preloads()[preloadsDone_];
         AtScale(*preloaded.picture, preloaded.scale);
         pictures_[preloaded.picture].isPreloaded = true;
+    }
+    RasteriseGathered();
+}
+
+void Textures::RasteriseGathered() {
+    isGathering_ = false;
+    // A few at a time, so that no more pixels are waiting for the card than the threads have just made.
+    constexpr std::size_t kBatch = 2 * kMostRasterisingThreads;
+    std::vector<Image> images;
+    for (std::size_t first = 0; first < wishes_.size(); first += kBatch) {
+        const std::span<const Wish> batch(wishes_.data() + first, std::min(kBatch, wishes_.size() - first));
+        images.assign(batch.size(), {});
+        InParallel(batch.size(), [&](std::size_t i) {
+            images[i] = Render(*batch[i].picture, batch[i].scale * pixelsPerUnit_);
+        });
+        for (std::size_t i = 0; i < batch.size(); ++i) Fill(batch[i], images[i]);
+    }
+    wishes_.clear();
+}
+
+void Textures::Fill(const Wish& wish, const Image& image) {
+    const Picture& picture = *wish.picture;
+    for (Raster& raster : pictures_[&picture].bySize) {
+        if (raster.scale != wish.scale || raster.region.texture) continue;
+        raster.region = picture.image.IsEmpty() ? atlas_.Add(image) : atlas_.AddAlone(image);
+        return;
     }
 }
 
 void Textures::Clear() {
     pictures_.clear();
     glyphs_.clear();
+    wishes_.clear();
     atlas_.Clear();
     preloadsDone_ = 0;
 }
@@ -107,11 +155,16 @@ const Region* Textures::Reusable(const Picture& picture, float scale, float larg
 
 const Region& Textures::Rasterise(const Picture& picture, float scale) {
     ++rasterisedCount_;
-    const Image image = Render(picture, scale * pixelsPerUnit_);
     Rasters& rasters = pictures_[&picture];
     rasters.revision = picture.revision;
     const auto larger = std::find_if(rasters.bySize.begin(), rasters.bySize.end(),
                                      [scale](const Raster& raster) { return raster.scale > scale; });
+    // A wish stands in the list at once, so that what would reuse the raster reuses it.
+    if (isGathering_) {
+        wishes_.push_back({&picture, scale});
+        return rasters.bySize.insert(larger, {scale, {}})->region;
+    }
+    const Image image = Render(picture, scale * pixelsPerUnit_);
     const Region region = picture.image.IsEmpty() ? atlas_.Add(image) : atlas_.AddAlone(image);
     return rasters.bySize.insert(larger, {scale, region})->region;
 }

@@ -30,6 +30,11 @@ public:
     void BeginFrame(const Pictures& pictures, float pixelsPerUnit);
     void Clear();
 
+    // While gathering, the pictures that are asked for are only noted, and their regions are blank. Then they
+    // are rasterised together, on several threads.
+    void BeginGathering() { isGathering_ = true; }
+    void RasteriseGathered();
+
     // Scales are in design units per picture unit. For art at rest: sharp at exactly this scale.
     const Region& AtScale(const Picture& picture, float scale);
     // For art whose scale keeps changing: good enough, and seldom new.
@@ -51,6 +56,13 @@ private:
         bool isPreloaded = false;
     };
 
+    struct Wish {
+        const Picture* picture = nullptr;
+        float scale = 0;
+    };
+
+    // Puts a gathered raster in its place.
+    void Fill(const Wish& wish, const Image& image);
     const Region* Reusable(const Picture& picture, float scale, float largestRatio);
     const Region& Rasterise(const Picture& picture, float scale);
     float LargestScale(const Picture& picture) const;
@@ -58,6 +70,8 @@ private:
     Atlas atlas_;
     std::unordered_map<const Picture*, Rasters> pictures_;
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
+    bool isGathering_ = false;
+    std::vector<Wish> wishes_;
     float pixelsPerUnit_ = 1;
     int releaseCount_ = 0;
     std::size_t preloadsDone_ = 0;

@@ -41,20 +41,27 @@ FontFile FileOf(const FcPattern* font) {
     return file;
 }
 
+// Reading the configuration and the list of installed fonts takes a while, so it is done once for the
+// process.
+FcConfig& SharedConfig() {
+    static const std::unique_ptr<FcConfig, Destroyer<FcConfigDestroy>> config(FcInitLoadConfigAndFonts());
+    return *config;
+}
+
 FontFile Locate(const std::string& family, const std::string& style) {
-    const std::unique_ptr<FcConfig, Destroyer<FcConfigDestroy>> config(FcInitLoadConfigAndFonts());
+    FcConfig* config = &SharedConfig();
     const std::string name = (family.empty() ? "sans" : family) + ":style=" + style;
     const Pattern wanted(FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str())));
     if (family.empty()) {
-        FcConfigSubstitute(config.get(), wanted.get(), FcMatchPattern);
+        FcConfigSubstitute(config, wanted.get(), FcMatchPattern);
         FcDefaultSubstitute(wanted.get());
         FcResult result = FcResultNoMatch;
-        return FileOf(Pattern(FcFontMatch(config.get(), wanted.get(), &result)).get());
+        return FileOf(Pattern(FcFontMatch(config, wanted.get(), &result)).get());
     }
     const std::unique_ptr<FcObjectSet, Destroyer<FcObjectSetDestroy>> fields(
         FcObjectSetBuild(FC_FILE, FC_INDEX, nullptr));
     const std::unique_ptr<FcFontSet, Destroyer<FcFontSetDestroy>> fonts(
-        FcFontList(config.get(), wanted.get(), fields.get()));
+        FcFontList(config, wanted.get(), fields.get()));
     return FileOf(fonts && fonts->nfont > 0 ? fonts->fonts[0] : nullptr);
 }
 
@@ -75,6 +82,8 @@ GlyphImage Trimmed(const Image& cell, int penX, int baseline) {
 }
 
 }  // namespace
+
+void PrepareFontLookup() { SharedConfig(); }
 
 // The library counts its users: each open font is one.
 void Typeface::Closer::operator()(TTF_Font* font) const {

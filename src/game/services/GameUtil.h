@@ -117,6 +117,9 @@ public:
     // The way to the game server: TLS with the configured certificate, unless a test or a simulation has
     // brought its own network, which must then outlive the engine.
     void UseNetwork(net::Network& network) { network_ = &network; }
+    // Or hands over the TLS network, made beforehand (it reads the system's certificates, which takes a
+    // while).
+    void OwnNetwork(std::unique_ptr<net::Network> network);
     // A client on that network with this installation's token, not yet connected.
     std::shared_ptr<net::Client> CreateClient();
     bool IsConnected() const;  // Whether `smartFox` exists and is connected.

@@ -30,6 +30,11 @@ bool GameUtil::HasInternetConnection() const {
     return reachability != platform::Reachability::NotReachable;
 }
 
+void GameUtil::OwnNetwork(std::unique_ptr<net::Network> network) {
+    tlsNetwork_ = std::move(network);
+    network_ = tlsNetwork_.get();
+}
+
 std::shared_ptr<net::Client> GameUtil::CreateClient() {
     const platform::Platform& platform = platform::Platform::Get();
     if (!network_) {

@@ -1,5 +1,7 @@
 #include "scenes/match/ThrowFrames.h"
 
+#include <map>
+
 #include <fmt/core.h>
 
 #include "engine/Ease.h"
@@ -19,7 +21,7 @@ std::string ThrownPicture(ThrowItemType item) {
 }
 
 // One picture in a frame. Lengths are in the frame's units from its middle, y down.
-struct Pose {
+struct ItemPose {
     std::string picture;
     float side = 0;
     Vec2 at{0, 0};
@@ -27,18 +29,13 @@ struct Pose {
     float opacity = 1;
 };
 
-std::string Paint(Vec2 frameSize, const Pose& pose) {
-    const Picture& picture = *Pictures::Get().Find(pose.picture);
-    // The picture's own root becomes a group, so that what it sets for its shapes still holds.
-    const std::size_t start = picture.svg.find("<svg") + std::string_view("<svg").size();
-    const std::string group = picture.svg.substr(start, picture.svg.rfind("</svg>") - start);
-    const Vec2 centre = frameSize / 2.F + pose.at;
-    return fmt::format(
-        R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}">)svg"
-        R"svg(<g opacity="{:.2f}" transform="translate({:.1f} {:.1f}) rotate({:.1f}) scale({:.3f}))svg"
-        R"svg( translate({} {})"><g{}</g></g></svg>)svg",
-        frameSize.x, frameSize.y, pose.opacity, centre.x, centre.y, pose.degrees, pose.side / picture.size.x,
-        -picture.size.x / 2, -picture.size.y / 2, group);
+Pose InFrame(Vec2 frameSize, const ItemPose& pose) {
+    return {.picture = pose.picture,
+            .frameSize = frameSize,
+            .centre = frameSize / 2.F + pose.at,
+            .degrees = pose.degrees,
+            .width = pose.side,
+            .opacity = pose.opacity};
 }
 
 float Progress(int frame, int first, int last) {
@@ -46,7 +43,7 @@ float Progress(int frame, int first, int last) {
 }
 
 // The item pops up and is wound back; with the sound it spins up out of the screen.
-Pose FlightPose(ThrowItemType item, int frame) {
+ItemPose FlightPose(ThrowItemType item, int frame) {
     const ThrowScript::Frames& flight = ScriptOf(item).flight;
     const float windUp = Progress(frame, flight.first - 1, flight.withSound);
     const float toss = Progress(frame, flight.withSound, flight.last);
@@ -58,7 +55,7 @@ Pose FlightPose(ThrowItemType item, int frame) {
 }
 
 // The item drops onto its target; with the sound it splashes, runs down a little, and fades after its pause.
-Pose HitPose(ThrowItemType item, int frame) {
+ItemPose HitPose(ThrowItemType item, int frame) {
     const ThrowScript& script = ScriptOf(item);
     const ThrowScript::Frames& hit = script.hit;
     if (frame < hit.withSound) {
@@ -80,21 +77,44 @@ Pose HitPose(ThrowItemType item, int frame) {
             .opacity = 1 - Progress(frame, fadeFrom, hit.last)};
 }
 
-}  // namespace
-
-void AddThrowFrames() {
-    Pictures& pictures = Pictures::Get();
+// Every frame of every item, by its name.
+template <class Visit>
+void ForEachFrame(const Visit& visit) {
     for (int index = 0; index < rules::kThrowItemTypeCount; ++index) {
         const auto item = static_cast<ThrowItemType>(index);
         const ThrowScript& script = ScriptOf(item);
         for (int frame = script.flight.first; frame <= script.flight.last; ++frame) {
-            pictures.AddPainter(script.flight.Name(frame),
-                                [item, frame] { return Paint(kFlightFrameSize, FlightPose(item, frame)); });
+            visit(script.flight.Name(frame), InFrame(kFlightFrameSize, FlightPose(item, frame)));
         }
         for (int frame = script.hit.first; frame <= script.hit.last; ++frame) {
-            pictures.AddPainter(script.hit.Name(frame), [item, frame] {
-                return Paint(ScriptOf(item).hitSize, HitPose(item, frame));
-            });
+            visit(script.hit.Name(frame), InFrame(script.hitSize, HitPose(item, frame)));
+        }
+    }
+}
+
+// A few sizes of each, so that a small pose is not drawn from a raster many times its size.
+constexpr int kPreloadedSizes = 3;
+
+}  // namespace
+
+void AddThrowFrames() {
+    Pictures& pictures = Pictures::Get();
+    ForEachFrame([&pictures](const std::string& name, const Pose& pose) { pictures.AddPose(name, pose); });
+}
+
+// A frame is drawn at its own size, one design unit to each of its units.
+void PreloadThrowFrames() {
+    Pictures& pictures = Pictures::Get();
+    std::map<std::string, float> widest;
+    ForEachFrame([&widest](const std::string& /*name*/, const Pose& pose) {
+        float& width = widest[pose.picture];
+        width = std::max(width, pose.width);
+    });
+    for (const auto& [name, width] : widest) {
+        const Picture* picture = pictures.Find(name);
+        if (!picture) continue;
+        for (int size = 0; size < kPreloadedSizes; ++size) {
+            pictures.Preload(name, width / picture->size.x / static_cast<float>(1 << size));
         }
     }
 }

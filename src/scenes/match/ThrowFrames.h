@@ -2,8 +2,9 @@
 
 namespace hangars::scenes {
 
-// Supplies every frame of the four throws. Each is painted when it is first drawn, from the item's picture or
-// from that of its splat.
+// Supplies every frame of the four throws: each is the item's picture or that of its splat, posed.
 void AddThrowFrames();
+// Has the pictures that the frames pose ready, at the sizes at which they are drawn.
+void PreloadThrowFrames();
 
 }  // namespace hangars::scenes

@@ -3,8 +3,12 @@
 #include "engine/draw/Canvas.h"
 #include "engine/draw/Display.h"
 #include "engine/draw/Pictures.h"
+#include "game/match/DialogChat.h"
+#include "game/online/GameBoardSFSController.h"
 #include "rules/board/Board.h"
 #include "support/Driver.h"
+#include "support/OnlineTable.h"
+#include "support/TestServer.h"
 
 namespace hangars {
 namespace {
@@ -26,6 +30,31 @@ TEST(MatchArt, NothingIsRasterisedBetweenTheFirstFrameAndTheResult) {
     game.TapPlane(MyColour::RED, 0);
     game.WaitFor("BtnEndLocalGame");
     game.Wait(1);
+    EXPECT_EQ(PicturesRasterised(game), atFirst);
+}
+
+// What the opponent sends: each emotion, each thrown item, its flight and its hit.
+TEST(MatchArt, NothingThatPlayersSendIsRasterisedOnline) {
+    TestServer server;
+    Driver game(server);
+    Driver other(server);
+    MeetByQuickMatch(game, other);
+    game.Wait(3);
+    const int atFirst = PicturesRasterised(game);
+
+    for (const std::string_view emotion : DialogChat::emotionNames) {
+        other.The<GameBoardSFSController>().SendEmotion(std::string(emotion));
+        game.Wait(0.1);
+        game.Screenshot();
+    }
+    for (const char* button : {"BtnThrowEgg", "BtnThrowBomb", "BtnThrowShit", "BtnThrowTomato"}) {
+        if (!other.IsShown(button)) other.Tap("SeatPanel2");
+        other.Tap(button);
+        for (int frame = 0; frame < 60; ++frame) {
+            game.Wait(0.05);
+            game.Screenshot();
+        }
+    }
     EXPECT_EQ(PicturesRasterised(game), atFirst);
 }
 
