@@ -15,6 +15,8 @@ struct Options {
 
 void MeasureStartup(const Options& options);
 void MeasureFrames(const Options& options);
+void MeasureOnline(const Options& options);
+void MeasureDice3D(const Options& options);
 void MeasureGrowth(const Options& options);
 void MeasureSelfPlay(const Options& options);
 void MeasureRelay(const Options& options);

@@ -60,6 +60,26 @@ void DesktopGame::OpenBoard(const LocalSetup& setup) {
     setup.Apply();
     GameUtil::GetInstance().GoToGameBoardScene();
     ShowLoadedScene();
+    if (!dice3D) return;
+    // As the pause dialog would change it.
+    auto& match = The<GameBoardController>();
+    match.isDice3D = true;
+    match.dice3DType = *dice3D;
+    match.RefreshDice3DObject();
+}
+
+void DesktopGame::RollDice3D() {
+    const Vec2 middle = Vec2(OwnDisplay().Size()) / 2.F;
+    switch (*dice3D) {
+        case Dice3DType::Shake:
+            return Tap("BtnDice");
+        case Dice3DType::Drag: {
+            const Vec2 button = PlaceOf(Find("BtnDice"));
+            return Drag(button, button + Vec2(-200, 200));
+        }
+        case Dice3DType::Throw:
+            return Drag(PlaceOf(Find("ThrowDie")), middle, /*seconds=*/1.5);
+    }
 }
 
 void DesktopGame::OpenMenu() {
@@ -83,7 +103,7 @@ void DesktopGame::PlayToTheEnd() {
             Tap("BtnContinue");
             WaitUntil([&match] { return match.status == GameStatus::Playing; });
         } else if (match.canRollDice) {
-            Tap("BtnDice");
+            dice3D ? RollDice3D() : Tap("BtnDice");
         } else if (match.canClickPlane) {
             TapAt(PlaceOf(*match.currentPlayer->planes.at(plane)->gameObject));
         }

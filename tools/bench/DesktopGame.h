@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "Benchmarks.h"
+#include "game/match/Dice3DType.h"
 #include "support/EngineDriver.h"
 #include "support/LocalSetup.h"
 
@@ -20,6 +22,8 @@ public:
     int framesPerPicture = 1;
     // Told the real milliseconds of every frame.
     std::function<void(double)> onFrame;
+    // The die of the boards that open next: the 2D one, or the 3D one rolled in this way.
+    std::optional<Dice3DType> dice3D;
 
     DesktopGame(const Options& options, const std::string& dataFolder);
 
@@ -35,6 +39,7 @@ public:
 
 private:
     void ShowLoadedScene();
+    void RollDice3D();
     void Draw();
 
     const Canvas* canvas_ = nullptr;

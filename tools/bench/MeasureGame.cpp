@@ -97,6 +97,24 @@ void MeasureFrames(const Options& options) {
     Report("extra_memory_mb", megabytes - bareMegabytes);
 }
 
+// A whole match for each way of rolling the 3D die.
+void MeasureDice3D(const Options& options) {
+    Samples frames;
+    for (const Dice3DType type : {Dice3DType::Shake, Dice3DType::Drag, Dice3DType::Throw}) {
+        const TempFolder data;
+        DesktopGame game(options, data.Path());
+        game.frameSeconds = kFrameSeconds;
+        game.dice3D = type;
+        game.OpenBoard(
+            {.red = Seat::Human, .yellow = Seat::Computer, .blue = Seat::Computer, .green = Seat::Computer});
+        game.onFrame = [&frames](double milliseconds) { frames.Add(milliseconds); };
+        game.PlayToTheEnd();
+    }
+    Report("dice3d_frames", frames.Count());
+    Report("dice3d_frame_ms", frames.Median());
+    Report("dice3d_worst_frame_ms", frames.Percentile(99.9));
+}
+
 void MeasureGrowth(const Options& options) {
     const TempFolder data;
     DesktopGame game(options, data.Path());

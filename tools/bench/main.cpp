@@ -17,9 +17,11 @@ struct Benchmark {
     void (*measure)(const Options&);
 };
 
-constexpr std::array<Benchmark, 7> kBenchmarks{{
+constexpr std::array<Benchmark, 9> kBenchmarks{{
     {"startup", MeasureStartup},
     {"frames", MeasureFrames},
+    {"online", MeasureOnline},
+    {"dice3d", MeasureDice3D},
     {"growth", MeasureGrowth},
     {"selfplay", MeasureSelfPlay},
     {"relay", MeasureRelay},
