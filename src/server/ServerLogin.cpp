@@ -11,6 +11,8 @@
 namespace hangars::server {
 namespace {
 
+using rules::ServerKeys;
+
 using rules::LoginError;
 namespace keys = net::keys;
 
@@ -42,7 +44,7 @@ void Server::LogIn(Peer& peer, const net::Object& request) {
     const std::string& name = request.GetString(keys::kName);
     const net::Object& params = request.GetObject(keys::kParams);
     if (request.GetString(keys::kZone) != rules::kZoneName ||
-        params.GetString("pw") != settings.login.sentinel) {
+        params.GetString(ServerKeys::kPassword) != settings.login.sentinel) {
         return Refuse(peer, LoginError::Refused, "wrong zone or password");
     }
     if (peer.IsLoggedIn() && name != peer.user.name) {
@@ -65,7 +67,7 @@ void Server::LogIn(Peer& peer, const net::Object& request) {
             if (!mayCreate && !accounts.Find(name)) return LoginOutcome{.isCreationRefused = true};
             return LoginOutcome{.account = accounts.LogIn(name, token)};
         },
-        [this, &peer, wantsRoomGroups = params.ContainsKey("rl"), name,
+        [this, &peer, wantsRoomGroups = params.ContainsKey(ServerKeys::kRoomGroups), name,
          mayCreate](const LoginOutcome& outcome) {
             // A new account has an id of its own.
             if (mayCreate && !(outcome.account && outcome.account->id != name)) {
@@ -91,10 +93,10 @@ void Server::FinishLogin(Peer& peer, const std::optional<Account>& account, bool
     }
 
     net::Object data = CoinDesk::LoginData(*account);
-    data.PutString("sv", kServerVersion)
-        .PutInt("ct", peers_.UserCount())
-        .PutObject("fc", CoinDesk::FreeCoinAmounts(context_.settings));
-    if (wantsRoomGroups) data.PutStringArray("rl", GroupStrings(context_.settings));
+    data.PutString(ServerKeys::kServerVersion, kServerVersion)
+        .PutInt(ServerKeys::kPlayerCount, peers_.UserCount())
+        .PutObject(ServerKeys::kFreeCoinAmounts, CoinDesk::FreeCoinAmounts(context_.settings));
+    if (wantsRoomGroups) data.PutStringArray(ServerKeys::kRoomGroups, GroupStrings(context_.settings));
     peer.Send(net::MessageType::Login, net::Object()
                                            .PutObject(keys::kUser, net::ToObject(peer.user))
                                            .PutObject(keys::kParams, std::move(data)));

@@ -8,6 +8,7 @@
 namespace hangars::server {
 
 using rules::ServerConstants;
+using rules::ServerKeys;
 namespace keys = net::keys;
 
 void Server::HandleExtensionRequest(Peer& peer, const net::Object& request) {
@@ -20,7 +21,8 @@ void Server::HandleExtensionRequest(Peer& peer, const net::Object& request) {
         if (roomId == Rooms::kWheelRoomId) return AskCoinDesk(peer, command, params, /*isForWheel=*/true);
         rooms_.Find(roomId)->HandleRequest(peer, command, params);
     } else if (command == ServerConstants::GET_USER_COUNT) {
-        peer.Send(EncodeResponse(command, net::Object().PutInt("ct", peers_.UserCount())));
+        peer.Send(
+            EncodeResponse(command, net::Object().PutInt(ServerKeys::kPlayerCount, peers_.UserCount())));
     } else if (command == ServerConstants::GET_MY_RECORD) {
         SendRecord(peer);
     } else {
@@ -34,10 +36,11 @@ void Server::SendRecord(Peer& peer) {
         [this, &peer](const std::optional<Account>& account) {
             // The game saves this balance, so a made-up one would be worse than no answer.
             if (!account) return;
-            peer.Send(EncodeResponse(ServerConstants::GET_MY_RECORD,
-                                     net::Object()
-                                         .PutBool("dsl", context_.settings.login.maintenance)
-                                         .PutLong("con", account->coins)));
+            peer.Send(
+                EncodeResponse(ServerConstants::GET_MY_RECORD,
+                               net::Object()
+                                   .PutBool(ServerKeys::kIsInMaintenance, context_.settings.login.maintenance)
+                                   .PutLong(ServerKeys::kServerCoins, account->coins)));
         });
 }
 

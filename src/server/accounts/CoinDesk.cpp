@@ -11,14 +11,15 @@ namespace hangars::server {
 namespace {
 
 using Codes = rules::ServerConstants;
+using Keys = rules::ServerKeys;
 
 constexpr std::array<std::pair<std::string_view, FreeCoins>, 3> kFreeCoinKinds = {{
-    {"bkr", FreeCoins::BankruptHelp},
-    {"daw", FreeCoins::DailyAward},
-    {"fbl", FreeCoins::LikeReward},
+    {Keys::kBankruptHelp, FreeCoins::BankruptHelp},
+    {Keys::kDailyAward, FreeCoins::DailyAward},
+    {Keys::kLikeReward, FreeCoins::LikeReward},
 }};
 
-constexpr std::array kThrowItemKeys = {"eg", "bo", "sh", "to"};
+constexpr std::array kThrowItemKeys = {Keys::kEggs, Keys::kBombs, Keys::kDung, Keys::kTomatoes};
 
 constexpr int kCoinRewardType = 0;
 constexpr int kNoPrize = -1;
@@ -29,12 +30,16 @@ bool Is(std::string_view command, std::string_view prefix, std::string_view code
     return command.starts_with(prefix) && command.substr(prefix.size()) == code;
 }
 
-net::Object TreasureBoxReply(int value) { return net::Object().PutString("tbd", std::to_string(value)); }
+net::Object TreasureBoxReply(int value) {
+    return net::Object().PutString(Keys::kTreasureBoxData, std::to_string(value));
+}
 
-net::Object GrantReply(int coins) { return net::Object().PutBool("is", coins > 0).PutInt("cn", coins); }
+net::Object GrantReply(int coins) {
+    return net::Object().PutBool(Keys::kIsGranted, coins > 0).PutInt(Keys::kCoins, coins);
+}
 
 net::Object SpinReply(int prize, std::string_view remark) {
-    return net::Object().PutInt("RewardIndex", prize).PutString("Debug", remark);
+    return net::Object().PutInt(Keys::kWheelRewardIndex, prize).PutString(Keys::kWheelRemark, remark);
 }
 
 }  // namespace
@@ -44,12 +49,12 @@ CoinDesk::CoinDesk(const ServerSettings& settings, Accounts& accounts)
 
 net::Object CoinDesk::LoginData(const Account& account) {
     net::Object data;
-    data.PutString("nn", account.nickname)
-        .PutString("pi", account.photoId)
-        .PutLong("cn", account.coins)
-        .PutIntArray("gr", {account.record.wins, account.record.draws, account.record.losses})
-        .PutBool("pc", account.hasPurchased)
-        .PutInt("cd", account.claimedRewardDays);
+    data.PutString(Keys::kNickname, account.nickname)
+        .PutString(Keys::kPhotoId, account.photoId)
+        .PutLong(Keys::kCoins, account.coins)
+        .PutIntArray(Keys::kGameRecords, {account.record.wins, account.record.draws, account.record.losses})
+        .PutBool(Keys::kIsAdFree, account.hasPurchased)
+        .PutInt(Keys::kCheckedDays, account.claimedRewardDays);
     for (std::size_t item = 0; item < kThrowItemKeys.size(); ++item) {
         data.PutInt(kThrowItemKeys[item], account.throwItems[item]);
     }
@@ -59,15 +64,15 @@ net::Object CoinDesk::LoginData(const Account& account) {
 net::Object CoinDesk::FreeCoinAmounts(const ServerSettings& settings) {
     const FreeCoinSettings& free = settings.freeCoins;
     return net::Object()
-        .PutInt("bkr", free.bankruptHelp)
-        .PutInt("daw", free.dailyAward)
-        .PutInt("fbl", free.likeReward);
+        .PutInt(Keys::kBankruptHelp, free.bankruptHelp)
+        .PutInt(Keys::kDailyAward, free.dailyAward)
+        .PutInt(Keys::kLikeReward, free.likeReward);
 }
 
 std::optional<CoinDesk::Reply> CoinDesk::HandleZoneRequest(std::string_view id, std::string_view command,
                                                            const net::Object& params) {
     if (command == Codes::ADD_FREE_COINS) {
-        return Reply{Codes::ADD_FREE_COINS, AddFreeCoins(id, params.GetString("ft"))};
+        return Reply{Codes::ADD_FREE_COINS, AddFreeCoins(id, params.GetString(Keys::kFreeCoinKind))};
     }
     if (Is(command, Codes::ACT_TREASURE_BOX, Codes::TREASURE_BOX_TAKE)) {
         return Reply{Codes::TREASURE_BOX_TAKE, TreasureBoxReply(accounts_.TakeTreasureBox(id))};
@@ -92,26 +97,29 @@ std::optional<CoinDesk::Reply> CoinDesk::HandleWheelRequest(std::string_view id,
         return Reply{Codes::LW_GET_SETTINGS, ListPrizes()};
     }
     if (Is(command, Codes::ACT_LUCKY_WHEEL, Codes::LW_SPIN)) {
-        return Reply{Codes::LW_SPIN, Spin(id, params.GetString("Token"))};
+        return Reply{Codes::LW_SPIN, Spin(id, params.GetString(Keys::kWheelToken))};
     }
     return std::nullopt;
 }
 
 net::Object CoinDesk::AddFreeCoins(std::string_view id, const std::string& kind) {
     for (const auto& [code, offer] : kFreeCoinKinds) {
-        if (code == kind) return GrantReply(accounts_.GrantFreeCoins(id, offer)).PutString("ft", code);
+        if (code == kind)
+            return GrantReply(accounts_.GrantFreeCoins(id, offer)).PutString(Keys::kFreeCoinKind, code);
     }
-    return GrantReply(0).PutString("ft", "");
+    return GrantReply(0).PutString(Keys::kFreeCoinKind, "");
 }
 
 net::Object CoinDesk::ListPrizes() const {
     std::vector<net::Object> prizes;
     for (const WheelPrize& prize : settings_.wheel.prizes) {
-        prizes.emplace_back().PutInt("E_RewardType", kCoinRewardType).PutInt("Quantity", prize.coins);
+        prizes.emplace_back()
+            .PutInt(Keys::kWheelRewardType, kCoinRewardType)
+            .PutInt(Keys::kWheelQuantity, prize.coins);
     }
     return net::Object()
-        .PutObjectArray("ServerSetting", std::move(prizes))
-        .PutInt("SpinsPerDay", settings_.wheel.spinsPerDay);
+        .PutObjectArray(Keys::kWheelPrizes, std::move(prizes))
+        .PutInt(Keys::kWheelSpinsPerDay, settings_.wheel.spinsPerDay);
 }
 
 net::Object CoinDesk::Spin(std::string_view id, const std::string& spinToken) {

@@ -10,6 +10,7 @@ namespace hangars::server {
 namespace {
 
 using rules::ServerConstants;
+using rules::ServerKeys;
 
 constexpr int kKeyDigits = 32;
 // The clients take the match to have started this long before "sg" reaches them.
@@ -90,12 +91,14 @@ void Match::SendStartPayload(const std::vector<Entrant>& entrants) {
         nicknames.push_back(account.nickname);
         photoIds.push_back(account.photoId);
         versions.push_back(entrant.version);
-        payload.PutIntArray("gr" + account.id,
+        payload.PutIntArray(ServerKeys::kGameRecords + account.id,
                             {account.record.wins, account.record.draws, account.record.losses});
-        payload.PutLong("cn" + account.id, account.coins);
+        payload.PutLong(ServerKeys::kCoins + account.id, account.coins);
     }
-    payload.PutStringArray("pd", ids).PutStringArray("nn", nicknames).PutStringArray("pi", photoIds);
-    payload.PutIntArray("ve", versions);
+    payload.PutStringArray(ServerKeys::kPlayerIds, ids)
+        .PutStringArray(ServerKeys::kNickname, nicknames)
+        .PutStringArray(ServerKeys::kPhotoId, photoIds);
+    payload.PutIntArray(ServerKeys::kVersion, versions);
     Broadcast(ServerConstants::INIT_GAME, std::move(payload));
 }
 
@@ -136,9 +139,9 @@ void Match::Broadcast(std::string_view code, net::Object params) const {
 
 void Match::Relay(std::string_view code, std::string action, net::Object params) {
     const Action& recorded = actions_.emplace_back(Action{std::move(action), SecondsPassed()});
-    params.PutString("as", recorded.text)
+    params.PutString(ServerKeys::kActionString, recorded.text)
         .PutInt(ServerConstants::TIME_PASSED, recorded.seconds)
-        .PutInt("ai", ActionCount());
+        .PutInt(ServerKeys::kActionId, ActionCount());
     Broadcast(code, std::move(params));
 }
 

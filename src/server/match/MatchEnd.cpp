@@ -10,6 +10,7 @@ namespace {
 
 using rules::EndReason;
 using rules::ServerConstants;
+using rules::ServerKeys;
 
 constexpr Milliseconds kSettleRetry = 3 * kSecond;
 
@@ -36,14 +37,15 @@ void Match::OnEndReport(const Seat& sender, const net::Object& report) {
     const int winner = sender.index;
     if (!MayReport(sender, winner, Step::End, report)) return;
     // EndWith sends this very string, as the sender expects of its echo.
-    if (report.GetString("as") != rules::EndActionString::ToReport(winner, {winner, OpponentOf(winner)}))
+    if (report.GetString(ServerKeys::kActionString) !=
+        rules::EndActionString::ToReport(winner, {winner, OpponentOf(winner)}))
         return;
     EndWith(winner, EndReason::Normal);
 }
 
 void Match::OnResignation(Seat& sender, const net::Object& report) {
     if (!IsRunning()) return;
-    const std::string& action = report.GetString("as");
+    const std::string& action = report.GetString(ServerKeys::kActionString);
     const int winner = OpponentOf(sender.index);
     if (IsFourPlayer()) {
         if (action != rules::Resign4XActionString{.seat = sender.index}.ToReport()) return;

@@ -8,9 +8,12 @@ namespace hangars::server {
 namespace {
 
 using rules::ServerConstants;
+using rules::ServerKeys;
 
 net::Object StateChange(int seat, bool isAway) {
-    return net::Object().PutBool("dc", isAway).PutInt(ServerConstants::PLAYER_INDEX, seat);
+    return net::Object()
+        .PutBool(ServerKeys::kIsDisconnected, isAway)
+        .PutInt(ServerConstants::PLAYER_INDEX, seat);
 }
 
 }  // namespace
@@ -75,7 +78,8 @@ void Match::OnRejoin(Seat& seat, Peer& peer, const net::Object& request) {
     seat.isOverdue = false;
     seat.awayTimer.Stop();
 
-    peer.Send(EncodeResponse(ServerConstants::GET_REJOIN_DATA, RejoinData(request.GetInt("la", -1))));
+    peer.Send(EncodeResponse(ServerConstants::GET_REJOIN_DATA,
+                             RejoinData(request.GetInt(ServerKeys::kLastActionId, -1))));
     for (const Seat& other : seats_) {
         if (other.peer || other.isOut) continue;
         peer.Send(EncodeResponse(ServerConstants::STATE_CHANGE, StateChange(other.index, /*isAway=*/true)));
@@ -89,7 +93,8 @@ void Match::OnRejoin(Seat& seat, Peer& peer, const net::Object& request) {
 
 net::Object Match::RejoinData(int lastActionId) const {
     net::Object data;
-    data.PutInt("sp", SecondsPassed()).PutInt(ServerConstants::TIME_PASSED, SecondsPassed());
+    data.PutInt(ServerKeys::kSecondsPassed, SecondsPassed())
+        .PutInt(ServerConstants::TIME_PASSED, SecondsPassed());
     data.PutInt(ServerConstants::PLAYER_INDEX, turn_.seat);
 
     std::vector<std::string> texts;
@@ -99,7 +104,9 @@ net::Object Match::RejoinData(int lastActionId) const {
         texts.push_back(actions_[id - 1].text);
         times.push_back(actions_[id - 1].seconds);
     }
-    if (!texts.empty()) data.PutStringArray("aa", std::move(texts)).PutIntArray("at", std::move(times));
+    if (!texts.empty())
+        data.PutStringArray(ServerKeys::kMissedActions, std::move(texts))
+            .PutIntArray(ServerKeys::kMissedTimes, std::move(times));
     return data;
 }
 

@@ -7,6 +7,7 @@ namespace hangars::server {
 namespace {
 
 using rules::ServerConstants;
+using rules::ServerKeys;
 
 // In bytes. It is well above what the chat panel lets a player type.
 constexpr std::size_t kMaxTextSize = 1024;
@@ -25,18 +26,18 @@ void Match::HandleTalk(Seat& sender, std::string_view code, const net::Object& p
     if (code == ServerConstants::DRAW_REQUEST) {
         OnDrawRequest(sender);
     } else if (code == ServerConstants::DRAW_REPLY) {
-        OnDrawReply(sender, params.GetBool("rp"));
+        OnDrawReply(sender, params.GetBool(ServerKeys::kIsDrawAccepted));
     } else if (code == ServerConstants::SEND_EMOTION) {
-        PassOnText(sender, code, "em", params);
+        PassOnText(sender, code, ServerKeys::kEmotion, params);
     } else if (code == ServerConstants::SEND_DEFINDED_SENTENCE || code == ServerConstants::SEND_SENTENCE) {
-        PassOnText(sender, code, "mg", params);
+        PassOnText(sender, code, ServerKeys::kMessage, params);
     } else if (code == ServerConstants::THROW_ITEM) {
         OnThrow(sender, params);
     } else if (code == ServerConstants::BUY_THROW_ITEM) {
-        OnPurchase(sender, params.GetInt("it", -1));
+        OnPurchase(sender, params.GetInt(ServerKeys::kItemType, -1));
     } else if (code == ServerConstants::PLAYAGAIN_WANT && hasEnded) {
         AllowToPlayAgain(/*isWished=*/true);
-        Broadcast(code, From(sender.index).PutInt("sfi", sender.peer->user.id));
+        Broadcast(code, From(sender.index).PutInt(ServerKeys::kSenderUserId, sender.peer->user.id));
     } else if (code == ServerConstants::PLAYAGAIN_EXIT && hasEnded) {
         AllowToPlayAgain(/*isWished=*/false);
         Broadcast(code, From(sender.index));
@@ -54,13 +55,14 @@ void Match::OnDrawRequest(const Seat& sender) {
 
     // The offerer's game waits for an answer, and no other draw can be offered until one comes.
     const int answerer = IsFourPlayer() ? sender.index : 1 - sender.index;
-    sender.peer->Send(EncodeResponse(ServerConstants::DRAW_REPLY, From(answerer).PutBool("rp", false)));
+    sender.peer->Send(EncodeResponse(ServerConstants::DRAW_REPLY,
+                                     From(answerer).PutBool(ServerKeys::kIsDrawAccepted, false)));
 }
 
 // A player who comes back does not see the offer again, so it is refused when the seat goes.
 void Match::RefuseOpenDraw(Seat& seat) {
     if (!std::exchange(seat.drawOfferedAt, std::nullopt)) return;
-    Broadcast(ServerConstants::DRAW_REPLY, From(seat.index).PutBool("rp", false));
+    Broadcast(ServerConstants::DRAW_REPLY, From(seat.index).PutBool(ServerKeys::kIsDrawAccepted, false));
 }
 
 void Match::OnDrawReply(Seat& sender, bool accepts) {
@@ -68,7 +70,7 @@ void Match::OnDrawReply(Seat& sender, bool accepts) {
     if (!IsRunning() || !offeredAt) return;
     if (context_.clock.Now() - *offeredAt > kDrawOfferLife) accepts = false;
     const auto announce = [this, seat = sender.index, accepts] {
-        Broadcast(ServerConstants::DRAW_REPLY, From(seat).PutBool("rp", accepts));
+        Broadcast(ServerConstants::DRAW_REPLY, From(seat).PutBool(ServerKeys::kIsDrawAccepted, accepts));
     };
     if (accepts) {
         Settle(/*winner=*/std::nullopt, announce);
@@ -85,14 +87,14 @@ void Match::PassOnText(const Seat& sender, std::string_view code, std::string_vi
 }
 
 void Match::OnThrow(const Seat& sender, const net::Object& params) {
-    const int item = params.GetInt("it", -1);
-    const int targetColour = params.GetInt("ti", -1);
+    const int item = params.GetInt(ServerKeys::kItemType, -1);
+    const int targetColour = params.GetInt(ServerKeys::kTargetIndex, -1);
     if (!rules::IsThrowItem(item) || targetColour < 0 || targetColour >= rules::kColourCount) return;
 
     const net::Object relay = From(sender.index)
-                                  .PutInt("it", item)
-                                  .PutBool("irs", params.GetBool("irs"))
-                                  .PutInt("ti", targetColour);
+                                  .PutInt(ServerKeys::kItemType, item)
+                                  .PutBool(ServerKeys::kIsRightSide, params.GetBool(ServerKeys::kIsRightSide))
+                                  .PutInt(ServerKeys::kTargetIndex, targetColour);
     context_.jobs.Run(
         lifetime_,
         [&accounts = context_.accounts, id = sender.id, item] { return accounts.UseThrowItem(id, item); },
@@ -112,7 +114,9 @@ void Match::OnPurchase(const Seat& sender, int item) {
                                          coinsToKeep);
         },
         [this, seat = sender.index, item](bool isBought) {
-            if (isBought) return Broadcast(ServerConstants::BUY_THROW_ITEM, From(seat).PutInt("it", item));
+            if (isBought)
+                return Broadcast(ServerConstants::BUY_THROW_ITEM,
+                                 From(seat).PutInt(ServerKeys::kItemType, item));
             // The buyer's game has taken the price off and waits. Without an item, older games ignore it.
             if (seats_[seat].IsPresent())
                 seats_[seat].peer->Send(EncodeResponse(ServerConstants::BUY_THROW_ITEM, From(seat)));

@@ -6,10 +6,11 @@
 namespace hangars::server {
 
 using rules::ServerConstants;
+using rules::ServerKeys;
 
 bool Match::IsInOrder(const net::Object& report) const {
     const int expected = ActionCount() + 1 - rules::kActionIdLead;
-    return report.GetInt("ai", /*fallback=*/expected - 1) == expected;
+    return report.GetInt(ServerKeys::kActionId, /*fallback=*/expected - 1) == expected;
 }
 
 bool Match::MayReport(const Seat& sender, int seat, Step step, const net::Object& report) const {
@@ -19,13 +20,13 @@ bool Match::MayReport(const Seat& sender, int seat, Step step, const net::Object
 
 bool Match::IsBetValid(const Seat& sender, const rules::RollActionString& roll,
                        const net::Object& report) const {
-    if (report.GetInt("br", roll.bet) != roll.bet) return false;
+    if (report.GetInt(ServerKeys::kBet, roll.bet) != roll.bet) return false;
     return roll.bet == 0 || (stakes_.isRatioZone && !sender.hasBet && roll.bet == roll.number * betRatio_);
 }
 
 void Match::OnRoll(Seat& sender, const net::Object& report) {
     std::optional<rules::RollActionString> roll =
-        rules::RollActionString::ParseReport(report.GetString("as"));
+        rules::RollActionString::ParseReport(report.GetString(ServerKeys::kActionString));
     if (!roll || roll->number < 1 || roll->number > rules::kDieFaces) return;
     if (!MayReport(sender, roll->seat, Step::Roll, report) || !IsBetValid(sender, *roll, report)) return;
 
@@ -44,10 +45,10 @@ void Match::OnRoll(Seat& sender, const net::Object& report) {
     net::Object relay;
     if (!isHelped) {
         turn_.isSilent = false;
-        sender.idleRolls = report.GetBool("ie") ? sender.idleRolls + 1 : 0;
-        if (sender.idleRolls > 0) relay.PutInt("cl", idleRollLimit - sender.idleRolls);
+        sender.idleRolls = report.GetBool(ServerKeys::kIsCountDownEnded) ? sender.idleRolls + 1 : 0;
+        if (sender.idleRolls > 0) relay.PutInt(ServerKeys::kChancesLeft, idleRollLimit - sender.idleRolls);
     } else {
-        relay.PutBool("hp", true);
+        relay.PutBool(ServerKeys::kIsHelpToPlay, true);
     }
 
     PlayRoll(*roll);
@@ -73,7 +74,7 @@ void Match::PlayRoll(rules::RollActionString& roll) {
 
 void Match::OnMove(Seat& sender, const net::Object& report) {
     std::optional<rules::MoveActionString> move =
-        rules::MoveActionString::ParseReport(report.GetString("as"));
+        rules::MoveActionString::ParseReport(report.GetString(ServerKeys::kActionString));
     if (!move || !MayReport(sender, move->seat, Step::Move, report)) return;
     if (move->number != turn_.number || !board_.CanMove(move->seat, move->plane, move->number)) return;
 

@@ -11,6 +11,7 @@ namespace {
 
 using net::MessageType;
 using rules::ServerConstants;
+using rules::ServerKeys;
 
 Stakes StakesOf(const RoomGroupSettings* group) {
     return group ? Stakes{group->coinsRequired, group->coinsBase, group->isRatioZone} : Stakes{};
@@ -111,12 +112,12 @@ void Room::ShowOut(Peer& peer) {
 
 // The nickname and the photo come from the account, whatever the request says.
 void Room::Introduce(Peer& peer, const net::Object& params) {
-    if (params.GetBool("isLB")) isLobby_ = true;
+    if (params.GetBool(ServerKeys::kIsLobby)) isLobby_ = true;
     context_.jobs.Run(
         lifetime_,
         [&accounts = context_.accounts, playerId = peer.user.name] { return accounts.Find(playerId); },
-        [this, userId = peer.user.id, version = params.GetInt("ve"),
-         firstPlays = params.GetInt("ft")](const std::optional<Account>& account) {
+        [this, userId = peer.user.id, version = params.GetInt(ServerKeys::kVersion),
+         firstPlays = params.GetInt(ServerKeys::kFirstPlays)](const std::optional<Account>& account) {
             if (account)
                 FinishIntroduction(userId,
                                    {.account = *account, .version = version, .firstPlays = firstPlays});
@@ -139,10 +140,13 @@ void Room::SendLobbyUpdate() const {
     for (const Member& member : members_) {
         if (!member.entrant) continue;
         const Account& account = member.entrant->account;
-        players.push_back(net::Object().PutString("id", account.id).PutString("nn", account.nickname));
+        players.push_back(net::Object()
+                              .PutString(ServerKeys::kLobbyPlayerId, account.id)
+                              .PutString(ServerKeys::kNickname, account.nickname));
     }
-    const std::string update = EncodeResponse(ServerConstants::LOBBY_ROOM_UPDATE,
-                                              net::Object().PutObjectArray("PDL", std::move(players)));
+    const std::string update =
+        EncodeResponse(ServerConstants::LOBBY_ROOM_UPDATE,
+                       net::Object().PutObjectArray(ServerKeys::kLobbyPlayers, std::move(players)));
     for (const Member& member : members_) member.peer->Send(update);
 }
 
