@@ -11,10 +11,13 @@
 #include "game/services/PrefsUtil.h"
 #include "net/Object.h"
 #include "rules/Bounds.h"
+#include "rules/ServerConstants.h"
 #include "ui/Localization.h"
 
 namespace hangars {
 namespace {
+
+using rules::ServerKeys;
 
 constexpr std::size_t kRecordFields = 3;  // Wins, draws, losses.
 
@@ -58,7 +61,7 @@ Player::Player(int rank, std::string id, std::string nickname, int winCount, int
 void Player::InitUtils() { gameUtil = &GameUtil::GetInstance(); }
 
 void Player::SetGameRecords(const net::Object& sfsObj, bool byId) {
-    const std::string key = byId ? "gr" + id : "gr";
+    const std::string key = byId ? ServerKeys::kGameRecords + id : ServerKeys::kGameRecords;
     const bool isMe = !byId || id == gameUtil->myId;
     if (!sfsObj.ContainsKey(key)) {
         winCount = isMe ? PrefsUtil::GetInt(PrefsUtil::WinCount, 0) : 0;
@@ -79,7 +82,7 @@ void Player::SetGameRecords(const net::Object& sfsObj, bool byId) {
 }
 
 void Player::SetCoins(const net::Object& sfsObj, bool byId) {
-    const std::string key = byId ? "cn" + id : "cn";
+    const std::string key = byId ? ServerKeys::kCoins + id : ServerKeys::kCoins;
     const bool isMe = !byId || id == gameUtil->myId;
     coins = rules::BoundCoins(sfsObj.GetLong(key, isMe ? PrefsUtil::GetLong(PrefsUtil::Coins, 0) : 0));
     if (isMe && sfsObj.ContainsKey(key)) PrefsUtil::SaveValue(PrefsUtil::Coins, coins);

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "rules/ServerConstants.h"
+
 namespace hangars {
 
 namespace ui {
@@ -16,9 +18,9 @@ class MainMenuSFSController;
 // here only spare needless requests: the server decides what is granted.
 class FreeCoinOffers {
 public:
-    static constexpr const char* kBankruptHelp = "bkr";
-    static constexpr const char* kDailyAward = "daw";
-    static constexpr const char* kLikeReward = "fbl";
+    static constexpr const char* kBankruptHelp = rules::ServerKeys::kBankruptHelp;
+    static constexpr const char* kDailyAward = rules::ServerKeys::kDailyAward;
+    static constexpr const char* kLikeReward = rules::ServerKeys::kLikeReward;
 
     // What the server pays for that kind, as it said at the last login; 0 before one.
     static int Amount(std::string_view freeCoinType);

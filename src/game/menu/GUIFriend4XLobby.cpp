@@ -20,6 +20,9 @@
 namespace hangars {
 namespace {
 
+using rules::ServerConstants;
+using rules::ServerKeys;
+
 constexpr const char* kLoadingRoutine = "LoadingThread";
 constexpr float kLoadingSeconds = 15;
 
@@ -140,18 +143,18 @@ std::string GUIFriend4XLobby::GetRoomCode(std::string_view roomName) {
 }
 
 void GUIFriend4XLobby::SendInitMeRequest() {
-    smartFox->SendExtensionRequest(InitMeCommand(), InitMeParams().PutBool("isLB", true),
+    smartFox->SendExtensionRequest(InitMeCommand(), InitMeParams().PutBool(ServerKeys::kIsLobby, true),
                                    gameUtil->sfsRoom.get());
 }
 
 void GUIFriend4XLobby::OnExtensionResponse(const net::Event& evt) {
     if (!gameObject->ActiveSelf()) return;
-    if (evt.cmd == rules::ServerConstants::LOBBY_ROOM_UPDATE) {
+    if (evt.cmd == ServerConstants::LOBBY_ROOM_UPDATE) {
         PlayerData.clear();
-        for (const net::Object& player : evt.params.GetObjectArray("PDL"))
-            PlayerData[player.GetString("id")] = player;
+        for (const net::Object& player : evt.params.GetObjectArray(ServerKeys::kLobbyPlayers))
+            PlayerData[player.GetString(ServerKeys::kLobbyPlayerId)] = player;
         UpdateRoomUserUI();
-    } else if (evt.cmd == rules::ServerConstants::INIT_GAME) {
+    } else if (evt.cmd == ServerConstants::INIT_GAME) {
         HandleInitGame(evt.params);
     }
 }

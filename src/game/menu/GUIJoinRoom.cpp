@@ -21,6 +21,7 @@ namespace hangars {
 namespace {
 
 using rules::ServerConstants;
+using rules::ServerKeys;
 
 constexpr const char* kPreparation = "PrepareToJoinRoom";
 constexpr float kStartDelay = 0.2F;
@@ -117,14 +118,15 @@ void GUIJoinRoom::OnExtensionResponse(const net::Event& evt) {
 }
 
 void GUIJoinRoom::HandleGetMyRecord(const net::Object& params) {
-    if (params.GetBool("dsl")) {
+    if (params.GetBool(ServerKeys::kIsInMaintenance)) {
         isConnecting = false;
         mainMenuSFSController->ShowServerErrorMessage(ui::Localize("server_mainten"),
                                                       /*reconnectOnOk=*/false);
         return LeaveFor(*guiMainMenu, /*isMoveToLeftSide=*/true);
     }
 
-    const std::int64_t coins = rules::BoundCoins(params.GetLong("con", gameUtil->GetCoinsFromSave()));
+    const std::int64_t coins =
+        rules::BoundCoins(params.GetLong(ServerKeys::kServerCoins, gameUtil->GetCoinsFromSave()));
     if (gameUtil->me) gameUtil->me->coins = coins;
     gameUtil->SaveCoins(coins);
     if (coins >= (gameUtil->currentRoomGroup ? gameUtil->currentRoomGroup->coinsRequired : 0))

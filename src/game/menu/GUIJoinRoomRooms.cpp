@@ -12,6 +12,8 @@
 namespace hangars {
 namespace {
 
+using rules::ServerKeys;
+
 using net::EventType;
 
 constexpr const char* kPlayAgainNamePrefix = "R";
@@ -28,8 +30,8 @@ std::string NewPassword(const std::string& prefix) {
 net::Object FriendInvitationParams(int roomId, const std::string& password) {
     const GameUtil& gameUtil = GameUtil::GetInstance();
     net::Object params;
-    params.PutInt("ri", roomId).PutString("pw", password);
-    if (gameUtil.me) params.PutString("nn", gameUtil.myNickName);
+    params.PutInt(ServerKeys::kRoomId, roomId).PutString(ServerKeys::kPassword, password);
+    if (gameUtil.me) params.PutString(ServerKeys::kNickname, gameUtil.myNickName);
     return params;
 }
 
@@ -66,18 +68,18 @@ void GUIJoinRoom::QuickJoinGame() {
 
 void GUIJoinRoom::JoinRoomInvited() {
     if (!Invitation || !IsLoggedIn()) return;
-    const int roomId = Invitation->params.GetInt("ri", net::kNoRoom);
+    const int roomId = Invitation->params.GetInt(ServerKeys::kRoomId, net::kNoRoom);
     if (roomId < 0) return;
-    smartFox->JoinRoom(roomId, Invitation->params.GetString("pw"), RoomToLeave());
+    smartFox->JoinRoom(roomId, Invitation->params.GetString(ServerKeys::kPassword), RoomToLeave());
     Invitation.reset();
 }
 
 void GUIJoinRoom::OnPlayAgainRoomInfoReceived(const net::Object& params) {
-    const int roomId = params.GetInt("ri", net::kNoRoom);
+    const int roomId = params.GetInt(ServerKeys::kRoomId, net::kNoRoom);
     if (!isJoiningRoom || !IsConnected() || roomId < 0 || roomId == playAgainRoomID) return;
     gameUtil->gameType = GameType::PlayAgainInvitee;
     playAgainRoomID = roomId;
-    playAgainRoomPassword = params.GetString("rp");
+    playAgainRoomPassword = params.GetString(ServerKeys::kPlayAgainPassword);
     RefreshMyRecords();
 }
 
@@ -174,7 +176,9 @@ void GUIJoinRoom::SendFriendInvitation(const net::Room& room) {
 void GUIJoinRoom::SendPlayAgainInviteeRoomInfo(int roomId) {
     if (gameUtil->me) {
         net::Object params;
-        params.PutInt("ri", roomId).PutString("rp", roomPassword).PutString("pn", gameUtil->myNickName);
+        params.PutInt(ServerKeys::kRoomId, roomId)
+            .PutString(ServerKeys::kPlayAgainPassword, roomPassword)
+            .PutString(ServerKeys::kPlayAgainNickname, gameUtil->myNickName);
         smartFox->SendPrivateMessage(rules::ServerConstants::PLAYAGAIN_ROOM, opponentToReplay,
                                      std::move(params));
     }

@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "game/menu/GUIFriend4XLobby.h"
 #include "game/online/PeerText.h"
+#include "rules/ServerConstants.h"
 #include "ui/Label.h"
 
 namespace hangars {
@@ -14,8 +15,9 @@ void LobbyPlayerInfo::RefreshUIData(const net::User* newUser) {
 
     // Somebody who has not introduced themselves yet goes by their id.
     const auto entry = lobby->PlayerData.find(user->name);
-    const std::string nickname =
-        entry != lobby->PlayerData.end() ? CleanPeerText(entry->second.GetString("nn")) : "";
+    const std::string nickname = entry != lobby->PlayerData.end()
+                                     ? CleanPeerText(entry->second.GetString(rules::ServerKeys::kNickname))
+                                     : "";
     lblName->SetText(nickname.empty() ? user->name : nickname);
 }
 

@@ -17,6 +17,9 @@
 namespace hangars {
 namespace {
 
+using rules::ServerConstants;
+using rules::ServerKeys;
+
 constexpr int kNameDigitLimit = 9;
 constexpr int kMillisecondsPerSecond = 1000;
 
@@ -49,18 +52,16 @@ net::Subscription LeaveRoomOnArrival(net::Client& client, GamePage otherRoomPage
     });
 }
 
-std::string InitMeCommand() {
-    return std::string(rules::ServerConstants::ACT_INIT) + rules::ServerConstants::INIT_ME;
-}
+std::string InitMeCommand() { return std::string(ServerConstants::ACT_INIT) + ServerConstants::INIT_ME; }
 
 net::Object InitMeParams() {
     const GameUtil& gameUtil = GameUtil::GetInstance();
     net::Object params;
-    params.PutString("nn", gameUtil.myNickName);
-    if (gameUtil.me) params.PutString("pi", gameUtil.me->photoId);
-    params.PutInt("gt", static_cast<int>(gameUtil.gameType))
-        .PutInt("ve", MyCommon::CurrentVersionCode)
-        .PutInt("ft", PrefsUtil::GetInt(PrefsUtil::FirstPlayerTimes, 0));
+    params.PutString(ServerKeys::kNickname, gameUtil.myNickName);
+    if (gameUtil.me) params.PutString(ServerKeys::kPhotoId, gameUtil.me->photoId);
+    params.PutInt(ServerKeys::kGameType, static_cast<int>(gameUtil.gameType))
+        .PutInt(ServerKeys::kVersion, MyCommon::CurrentVersionCode)
+        .PutInt(ServerKeys::kFirstPlays, PrefsUtil::GetInt(PrefsUtil::FirstPlayerTimes, 0));
     return params;
 }
 

@@ -21,6 +21,7 @@ namespace hangars {
 namespace {
 
 using rules::ServerConstants;
+using rules::ServerKeys;
 
 constexpr int kEvenTakeOffNumbers = 3;
 constexpr float kQuarterTurn = 90;
@@ -115,12 +116,13 @@ void GameBoardSFSController::HandleInitGame(const net::Object& initGameData) {
 
 GameBoardSFSController::Seats GameBoardSFSController::ReadSeats(const net::Object& initGameData) {
     Seats seats;
-    for (const std::string& id : initGameData.GetStringArray("pd")) {
+    for (const std::string& id : initGameData.GetStringArray(ServerKeys::kPlayerIds)) {
         const std::size_t index = seats.size();
         const auto seat = std::make_shared<Player>(
-            static_cast<int>(index), id, CleanPeerText(EntryOf(initGameData.GetStringArray("nn"), index)),
-            EntryOf(initGameData.GetStringArray("pi"), index),
-            EntryOf(initGameData.GetIntArray("ve"), index));
+            static_cast<int>(index), id,
+            CleanPeerText(EntryOf(initGameData.GetStringArray(ServerKeys::kNickname), index)),
+            EntryOf(initGameData.GetStringArray(ServerKeys::kPhotoId), index),
+            EntryOf(initGameData.GetIntArray(ServerKeys::kVersion), index));
         seat->SetGameRecords(initGameData, /*byId=*/true);
         seat->SetCoins(initGameData, /*byId=*/true);
         seats.push_back(seat);
@@ -184,9 +186,9 @@ void GameBoardSFSController::RequestStartGame() {
     const RoomGroup* group = gameUtil->currentRoomGroup.get();
     SendToServer(StartCommand(ServerConstants::START_GAME),
                  net::Object()
-                     .PutString("rn", group ? group->serverName : "N")
-                     .PutString("rt", group ? group->roomGroupType : "O")
-                     .PutInt("rb", group ? group->coinsBase : 0));
+                     .PutString(ServerKeys::kRoomGroupName, group ? group->serverName : "N")
+                     .PutString(ServerKeys::kRoomGroupType, group ? group->roomGroupType : "O")
+                     .PutInt(ServerKeys::kRoomGroupBase, group ? group->coinsBase : 0));
 }
 
 void GameBoardSFSController::OnStartGame(const net::Object& params) {

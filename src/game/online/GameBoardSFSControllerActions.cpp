@@ -22,6 +22,7 @@ namespace {
 using rules::ActionKind;
 using rules::KindOf;
 using rules::ServerConstants;
+using rules::ServerKeys;
 
 constexpr float kPauseBetweenActions = 0.1F;
 
@@ -41,7 +42,7 @@ bool IsDieFace(int number) { return number >= 1 && number <= rules::kDieFaces; }
 
 void GameBoardSFSController::OnActionRelay(const net::Object& params) {
     if (stage_ != Stage::Playing) return;
-    MyAction action{.actionString = params.GetString("as")};
+    MyAction action{.actionString = params.GetString(ServerKeys::kActionString)};
     const ActionKind kind = KindOf(action.actionString);
     if (kind != ActionKind::End)
         action.timePassed = rules::BoundSeconds(params.GetInt(ServerConstants::TIME_PASSED));
@@ -66,7 +67,7 @@ void GameBoardSFSController::OnActionRelay(const net::Object& params) {
 }
 
 bool GameBoardSFSController::AcceptRelay(const net::Object& params) {
-    const std::string& action = params.GetString("as");
+    const std::string& action = params.GetString(ServerKeys::kActionString);
     // An ending or a resignation can overtake my roll or move, which the server then drops without an echo.
     if (!IsTurnAction(action) && IsTurnAction(requestActionStr)) {
         requestActionStr.clear();
@@ -77,11 +78,12 @@ bool GameBoardSFSController::AcceptRelay(const net::Object& params) {
 
 int GameBoardSFSController::CheckValidMessage(const net::Object& params) {
     const int expected = actionID + rules::kActionIdLead;
-    const int id = params.GetInt("ai", /*fallback=*/expected - 1);
+    const int id = params.GetInt(ServerKeys::kActionId, /*fallback=*/expected - 1);
     if (id > expected && IsBoardBusy()) return kAheadOfBoard;
 
     // A resignation or an ending of mine takes no turn, so other actions may well come before its echo.
-    const bool isExpected = !IsTurnAction(requestActionStr) || IsRightActionStr(params.GetString("as"));
+    const bool isExpected =
+        !IsTurnAction(requestActionStr) || IsRightActionStr(params.GetString(ServerKeys::kActionString));
     requestActionStr.clear();
     if (id != expected) return kOutOfOrder;
     return isExpected ? kInOrder : kNotMyEcho;
@@ -100,14 +102,15 @@ bool GameBoardSFSController::IsBoardBusy() const {
 }
 
 void GameBoardSFSController::NoteWhoRolled(const net::Object& params) {
-    const std::string& action = params.GetString("as");
+    const std::string& action = params.GetString(ServerKeys::kActionString);
     Player* roller = SeatAt(rules::SeatOf(action));
-    if (roller && !params.ContainsKey("hp") && std::exchange(roller->isDisconnected, false)) {
+    if (roller && !params.ContainsKey(ServerKeys::kIsHelpToPlay) &&
+        std::exchange(roller->isDisconnected, false)) {
         HideAutoPlayMark(*roller);
     }
     if (!IsSentByMe(action)) return;
-    if (params.ContainsKey("cl")) {
-        playerInfoController->UpdateCountDownEndedChanceLeft(params.GetInt("cl"));
+    if (params.ContainsKey(ServerKeys::kChancesLeft)) {
+        playerInfoController->UpdateCountDownEndedChanceLeft(params.GetInt(ServerKeys::kChancesLeft));
     } else {
         playerInfoController->HideCountDownEndedChanceLeft(/*bySetTransparency=*/false);
     }
@@ -268,7 +271,7 @@ void GameBoardSFSController::OnHelpToPlay(const net::Object& params) {
 void GameBoardSFSController::OnStateChange(const net::Object& params) {
     Player* seat = SeatAt(params.GetInt(ServerConstants::PLAYER_INDEX, -1));
     if (!seat) return;
-    seat->isDisconnected = params.GetBool("dc");
+    seat->isDisconnected = params.GetBool(ServerKeys::kIsDisconnected);
     if (seat->isDisconnected) {
         playerInfoController->ShowAutoPlayMark(seat->colour);
     } else {

@@ -21,6 +21,7 @@ namespace hangars {
 namespace {
 
 using rules::ServerConstants;
+using rules::ServerKeys;
 using Save = OnlineSaveUtil;
 
 constexpr const char* kReplyWatch = "GameEndedOnRejoin";
@@ -91,7 +92,8 @@ void GameBoardSFSController::RejoinGame() {
 }
 
 void GameBoardSFSController::GetRejoinData(int lastActionID) {
-    SendToMatch(ServerConstants::GET_REJOIN_DATA, net::Object().PutInt("la", lastActionID));
+    SendToMatch(ServerConstants::GET_REJOIN_DATA,
+                net::Object().PutInt(ServerKeys::kLastActionId, lastActionID));
     Invoke(kReplyWatch, kReplySeconds, [this] { GameEndedOnRejoin(); });
 }
 
@@ -107,12 +109,13 @@ void GameBoardSFSController::HandleGetRejoinData(const net::Object& reply) {
     AfterReceivingOpponentMsg();
     AfterReceivingServerFeedback();
 
-    const std::vector<std::string>& missed = reply.GetStringArray("aa");
-    const std::vector<int>& times = reply.GetIntArray("at");
-    if (!reply.ContainsKey("sp") || times.size() < missed.size() || !RestoreBoardFromSave()) {
+    const std::vector<std::string>& missed = reply.GetStringArray(ServerKeys::kMissedActions);
+    const std::vector<int>& times = reply.GetIntArray(ServerKeys::kMissedTimes);
+    if (!reply.ContainsKey(ServerKeys::kSecondsPassed) || times.size() < missed.size() ||
+        !RestoreBoardFromSave()) {
         return GameEndedOnRejoin();
     }
-    gameStartTime = LocalNow() - rules::BoundSeconds(reply.GetInt("sp"));
+    gameStartTime = LocalNow() - rules::BoundSeconds(reply.GetInt(ServerKeys::kSecondsPassed));
     lastAction = Save::GetString(Save::LastAction);
     RestoreRolledData();
     if (missed.empty() && !SeatAt(reply.GetInt(ServerConstants::PLAYER_INDEX))) return GameEndedOnRejoin();

@@ -13,6 +13,7 @@
 namespace hangars {
 
 using rules::ServerConstants;
+using rules::ServerKeys;
 
 void GameBoardSFSController::SendToServer(std::string_view command, net::Object parameters) {
     CancelTellServerAliveCountdown();
@@ -28,7 +29,7 @@ void GameBoardSFSController::SendToMatch(std::string_view code, net::Object para
 void GameBoardSFSController::Report(std::string_view code, const std::string& action, net::Object parameters,
                                     bool isMine) {
     if (stage_ != Stage::Playing) return;
-    parameters.PutString("as", action).PutInt("ai", actionID);
+    parameters.PutString(ServerKeys::kActionString, action).PutInt(ServerKeys::kActionId, actionID);
     lastMessage.SetMessage(ServerConstants::ACT_GAME + std::string(code), std::move(parameters),
                            /*_refreshSendTime=*/code != ServerConstants::RESIGN);
     SendToServer(lastMessage.command, lastMessage.messageObj);
@@ -43,12 +44,12 @@ void GameBoardSFSController::TellServerRolled(const Player& player, int rolledNu
     // Once warned, a player who still chooses the planes is not counted as idle.
     const bool leftMoveToo = std::exchange(isAutoMoveOnCountdownEnded, false);
     if (isCountDownEnded && (leftMoveToo || !playerInfoController->IsShowingCountDownEndedChanceLeft())) {
-        parameters.PutBool("ie", true);
+        parameters.PutBool(ServerKeys::kIsCountDownEnded, true);
     }
-    if (isHelpToPlay) parameters.PutBool("hp", true);
+    if (isHelpToPlay) parameters.PutBool(ServerKeys::kIsHelpToPlay, true);
     const int bet = CountBet(rolledNumber);
-    if (bet > 0) parameters.PutInt("br", bet);
-    parameters.PutBool("sp", switchPlayer);
+    if (bet > 0) parameters.PutInt(ServerKeys::kBet, bet);
+    parameters.PutBool(ServerKeys::kSwitchPlayer, switchPlayer);
 
     const rules::RollActionString roll{
         .seat = player.index, .number = rolledNumber, .isThirdSix = rolled3Six, .bet = bet};
@@ -75,8 +76,8 @@ void GameBoardSFSController::TellServerPlaneSelected(const PlaneController& plan
                                        .number = rolledNumber,
                                        .plane = planeController.index,
                                        .hasBonusRoll = gotRollBonus};
-    Report(ServerConstants::PLANE_SELECTED, move.ToReport(), net::Object().PutBool("gr", gotRollBonus),
-           isMine);
+    Report(ServerConstants::PLANE_SELECTED, move.ToReport(),
+           net::Object().PutBool(ServerKeys::kGotRollBonus, gotRollBonus), isMine);
     if (!isMine) return;
 
     EndWaitingPlaneSelectionCountDown();
@@ -90,7 +91,7 @@ void GameBoardSFSController::TellServerGameEnded(const Seats& finishedPlayers) {
     std::vector<int> order;
     for (const auto& player : finishedPlayers) order.push_back(player->index);
     Report(ServerConstants::GAME_ENDED, rules::EndActionString::ToReport(gameUtil->MyIndex(), order),
-           net::Object().PutIntArray("fp", order), /*isMine=*/true);
+           net::Object().PutIntArray(ServerKeys::kFinishedPlayers, order), /*isMine=*/true);
 }
 
 void GameBoardSFSController::TellServerToResign() {
@@ -101,7 +102,10 @@ void GameBoardSFSController::TellServerToResign() {
     }
     const Player& opponent = *SeatAt(gameBoardController->GetOpponentIndexFor2PMode());
     Report(ServerConstants::RESIGN, rules::ResignActionString{mySeat, opponent.index}.ToReport(),
-           net::Object().PutInt("wi", opponent.index).PutString("ws", opponent.id), /*isMine=*/true);
+           net::Object()
+               .PutInt(ServerKeys::kWinnerIndex, opponent.index)
+               .PutString(ServerKeys::kWinnerId, opponent.id),
+           /*isMine=*/true);
 }
 
 }  // namespace hangars

@@ -19,6 +19,7 @@
 namespace hangars {
 
 using rules::ServerConstants;
+using rules::ServerKeys;
 
 void GameBoardSFSController::SendAsMySeat(std::string_view code, net::Object parameters) {
     if (isOnline) SendToMatch(code, parameters.PutInt(ServerConstants::SENDER_INDEX, gameUtil->MyIndex()));
@@ -56,13 +57,13 @@ void GameBoardSFSController::OnDrawRequest(const net::Object& params) {
 
 // An acceptance ends the match when it comes back, since another ending may reach the server first.
 void GameBoardSFSController::ReplyDrawRequest(bool isAccept) {
-    SendAsMySeat(ServerConstants::DRAW_REPLY, net::Object().PutBool("rp", isAccept));
+    SendAsMySeat(ServerConstants::DRAW_REPLY, net::Object().PutBool(ServerKeys::kIsDrawAccepted, isAccept));
 }
 
 void GameBoardSFSController::OnDrawReply(const net::Object& params) {
     isWaitingDrawReply = false;
     if (stage_ != Stage::Playing || !SeatAt(GetSenderIndex(params))) return;
-    if (params.GetBool("rp")) {
+    if (params.GetBool(ServerKeys::kIsDrawAccepted)) {
         EndGame(EndGameType::Draw);
     } else if (!IAmSender(params)) {
         dialogBottomMessage->ShowMessage(BoardMessageType::DrawRejected);
@@ -87,12 +88,12 @@ void GameBoardSFSController::ShowEmotion(MyColour colour, const std::string& emo
 }
 
 void GameBoardSFSController::SendEmotion(const std::string& emotion) {
-    SendChat(ServerConstants::SEND_EMOTION, "em", emotion);
+    SendChat(ServerConstants::SEND_EMOTION, ServerKeys::kEmotion, emotion);
 }
 
 void GameBoardSFSController::OnEmotion(const net::Object& params) {
     const Player* sender = OtherSender(params);
-    const std::string& emotion = params.GetString("em");
+    const std::string& emotion = params.GetString(ServerKeys::kEmotion);
     if (sender && DialogChat::IsEmotion(emotion)) ShowEmotion(sender->colour, emotion);
 }
 
@@ -102,13 +103,13 @@ void GameBoardSFSController::ShowSentence(MyColour colour, const std::string& se
 }
 
 void GameBoardSFSController::SendDefinedSentence(const std::string& sentenceId) {
-    SendChat(ServerConstants::SEND_DEFINDED_SENTENCE, "mg", sentenceId);
+    SendChat(ServerConstants::SEND_DEFINDED_SENTENCE, ServerKeys::kMessage, sentenceId);
 }
 
 // A peer must not make its bubble show any other text of the game.
 void GameBoardSFSController::OnDefinedSentence(const net::Object& params) {
     const Player* sender = OtherSender(params);
-    const std::string& key = params.GetString("mg");
+    const std::string& key = params.GetString(ServerKeys::kMessage);
     if (sender && key.starts_with("sentence_") && ui::Localization::Get().Has(key)) {
         ShowSentence(sender->colour, key, /*isDefinedMessage=*/true);
     }
@@ -117,12 +118,12 @@ void GameBoardSFSController::OnDefinedSentence(const net::Object& params) {
 void GameBoardSFSController::SendPlayerInputMessage(MyColour colour, const std::string& message) {
     if (!isOnline) return;
     ShowSentence(colour, message, /*isDefinedMessage=*/false);
-    SendChat(ServerConstants::SEND_SENTENCE, "mg", message);
+    SendChat(ServerConstants::SEND_SENTENCE, ServerKeys::kMessage, message);
 }
 
 void GameBoardSFSController::OnSentence(const net::Object& params) {
     const Player* sender = OtherSender(params);
-    const std::string text = CleanPeerText(params.GetString("mg"));
+    const std::string text = CleanPeerText(params.GetString(ServerKeys::kMessage));
     if (!isChatOn || !sender || text.empty()) return;
     dialogChat->ReceivedInputMessage(sender->NickName(), text);
     ShowSentence(sender->colour, text, /*isDefinedMessage=*/false);
@@ -131,15 +132,15 @@ void GameBoardSFSController::OnSentence(const net::Object& params) {
 void GameBoardSFSController::TellServerThrowItem(ThrowItemType itemType, bool isTargetRightSide,
                                                  int targetPlayerIndex) {
     SendAsMySeat(ServerConstants::THROW_ITEM, net::Object()
-                                                  .PutInt("it", static_cast<int>(itemType))
-                                                  .PutBool("irs", isTargetRightSide)
-                                                  .PutInt("ti", targetPlayerIndex));
+                                                  .PutInt(ServerKeys::kItemType, static_cast<int>(itemType))
+                                                  .PutBool(ServerKeys::kIsRightSide, isTargetRightSide)
+                                                  .PutInt(ServerKeys::kTargetIndex, targetPlayerIndex));
 }
 
 void GameBoardSFSController::OnThrowItem(const net::Object& params) {
     const Player* sender = OtherSender(params);
-    const int item = params.GetInt("it", -1);
-    const int target = params.GetInt("ti", -1);
+    const int item = params.GetInt(ServerKeys::kItemType, -1);
+    const int target = params.GetInt(ServerKeys::kTargetIndex, -1);
     if (!sender || !rules::IsThrowItem(item) || !gameUtil->HasPlayerOfColour(static_cast<MyColour>(target))) {
         return;
     }
@@ -151,14 +152,14 @@ void GameBoardSFSController::OnThrowItem(const net::Object& params) {
 }
 
 void GameBoardSFSController::TellServerBuyThrowItem(int itemType) {
-    SendAsMySeat(ServerConstants::BUY_THROW_ITEM, net::Object().PutInt("it", itemType));
+    SendAsMySeat(ServerConstants::BUY_THROW_ITEM, net::Object().PutInt(ServerKeys::kItemType, itemType));
 }
 
 void GameBoardSFSController::OnBuyThrowItem(const net::Object& params) {
     Player* buyer = SeatAt(GetSenderIndex(params));
-    const int item = params.GetInt("it", -1);
+    const int item = params.GetInt(ServerKeys::kItemType, -1);
     // A refusal names no item.
-    if (buyer && IAmSender(params) && !params.ContainsKey("it")) {
+    if (buyer && IAmSender(params) && !params.ContainsKey(ServerKeys::kItemType)) {
         playerInfoController->throwItemController->UndoBuyProcess();
         return SavePlayerCoins();
     }
@@ -178,7 +179,7 @@ void GameBoardSFSController::OnBuyThrowItem(const net::Object& params) {
 
 void GameBoardSFSController::TellOpponentIWantToPlayAgain() {
     net::Object parameters;
-    if (smartFox && smartFox->MySelf()) parameters.PutInt("sfi", smartFox->MySelf()->id);
+    if (smartFox && smartFox->MySelf()) parameters.PutInt(ServerKeys::kSenderUserId, smartFox->MySelf()->id);
     SendAsMySeat(ServerConstants::PLAYAGAIN_WANT, std::move(parameters));
 }
 
@@ -196,7 +197,7 @@ void GameBoardSFSController::OnPlayAgainMessage(const net::Event& evt) {
     } else if (IAmSender(evt.params)) {
         result.OnMyWishRelayed();
     } else {
-        result.OnWantToPlayAgainMsgReceived(evt.params.GetInt("sfi", -1), sender);
+        result.OnWantToPlayAgainMsgReceived(evt.params.GetInt(ServerKeys::kSenderUserId, -1), sender);
     }
 }
 

@@ -20,10 +20,13 @@
 #include "net/Client.h"
 #include "platform/Platform.h"
 #include "rules/Bounds.h"
+#include "rules/ServerConstants.h"
 #include "ui/Localization.h"
 
 namespace hangars {
 namespace {
+
+using rules::ServerKeys;
 
 constexpr float kLoginEventDelay = 0.5F;
 
@@ -61,14 +64,16 @@ void MainMenuSFSController::GetInfoAfterLoggedIn(const net::Object& loginOutData
     ReadAccountData(loginOutData);
     gameUtil->isLoggedIn = true;
 
-    const std::string photoId =
-        loginOutData.ContainsKey("pi") ? loginOutData.GetString("pi") : GameUtil::DEFAULT_PHOTO;
+    const std::string photoId = loginOutData.ContainsKey(ServerKeys::kPhotoId)
+                                    ? loginOutData.GetString(ServerKeys::kPhotoId)
+                                    : GameUtil::DEFAULT_PHOTO;
     const auto me = std::make_shared<Player>(0, gameUtil->myId, gameUtil->myNickName, photoId, /*version=*/0);
     gameUtil->me = me;
     PrefsUtil::SaveValue(PrefsUtil::Nickname, me->nickname);
     me->SetGameRecords(loginOutData, /*byId=*/false);
     me->SetCoins(loginOutData, /*byId=*/false);
-    if (loginOutData.ContainsKey("rl")) gameUtil->UpdateAvailableZones(loginOutData.GetStringArray("rl"));
+    if (loginOutData.ContainsKey(ServerKeys::kRoomGroups))
+        gameUtil->UpdateAvailableZones(loginOutData.GetStringArray(ServerKeys::kRoomGroups));
 
     guiMainMenu->AfterLoggedIn(me.get(), reconnectionType);
     RunFollowUp();
@@ -79,18 +84,22 @@ void MainMenuSFSController::GetInfoAfterLoggedIn(const net::Object& loginOutData
 }
 
 void MainMenuSFSController::ReadAccountData(const net::Object& data) {
-    gameUtil->myNickName = data.GetString("nn");
-    if (data.ContainsKey("sv")) gameUtil->serverVersion = data.GetString("sv");
-    if (data.ContainsKey("ct")) guiMainMenu->RefreshPlayerCount(data.GetInt("ct"));
-    if (data.ContainsKey("pc")) AdsUtil::GetInstance().displayAds = !data.GetBool("pc");
-    if (data.ContainsKey("eg")) {
-        gameUtil->throwItemsCountList = {
-            rules::BoundCount(data.GetInt("eg")), rules::BoundCount(data.GetInt("bo")),
-            rules::BoundCount(data.GetInt("sh")), rules::BoundCount(data.GetInt("to"))};
+    gameUtil->myNickName = data.GetString(ServerKeys::kNickname);
+    if (data.ContainsKey(ServerKeys::kServerVersion))
+        gameUtil->serverVersion = data.GetString(ServerKeys::kServerVersion);
+    if (data.ContainsKey(ServerKeys::kPlayerCount))
+        guiMainMenu->RefreshPlayerCount(data.GetInt(ServerKeys::kPlayerCount));
+    if (data.ContainsKey(ServerKeys::kIsAdFree))
+        AdsUtil::GetInstance().displayAds = !data.GetBool(ServerKeys::kIsAdFree);
+    if (data.ContainsKey(ServerKeys::kEggs)) {
+        gameUtil->throwItemsCountList = {rules::BoundCount(data.GetInt(ServerKeys::kEggs)),
+                                         rules::BoundCount(data.GetInt(ServerKeys::kBombs)),
+                                         rules::BoundCount(data.GetInt(ServerKeys::kDung)),
+                                         rules::BoundCount(data.GetInt(ServerKeys::kTomatoes))};
     }
-    gameUtil->CheckedDays = data.GetInt("cd", gameUtil->CheckedDays);
-    if (data.ContainsKey("fc")) {
-        const net::Object& amounts = data.GetObject("fc");
+    gameUtil->CheckedDays = data.GetInt(ServerKeys::kCheckedDays, gameUtil->CheckedDays);
+    if (data.ContainsKey(ServerKeys::kFreeCoinAmounts)) {
+        const net::Object& amounts = data.GetObject(ServerKeys::kFreeCoinAmounts);
         for (const char* code :
              {FreeCoinOffers::kBankruptHelp, FreeCoinOffers::kDailyAward, FreeCoinOffers::kLikeReward}) {
             gameUtil->freeCoinAmounts[code] = rules::BoundCoinsAtOnce(amounts.GetInt(code));

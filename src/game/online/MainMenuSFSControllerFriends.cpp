@@ -35,7 +35,7 @@ void MainMenuSFSController::OnInvitation(const net::Event& evt) {
     if (gameUtil->CurrentPageType() == GamePage::JoinRoom) return RejectInvitation(invitation);
 
     dialogMessage->Show({.title = "fd_ivt_play_title",
-                         .text = CleanPeerText(invitation.params.GetString("nn")),
+                         .text = CleanPeerText(invitation.params.GetString(rules::ServerKeys::kNickname)),
                          .message = "fd_invited_msg",
                          .buttons = {"ok", "cancel"},
                          .onFirst = [this, invitation] { AcceptInvitation(invitation); },

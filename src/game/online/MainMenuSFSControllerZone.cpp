@@ -17,6 +17,7 @@
 namespace hangars {
 
 using rules::ServerConstants;
+using rules::ServerKeys;
 
 bool MainMenuSFSController::SendToZone(std::string_view command, net::Object parameters) {
     if (!IsLoggedIn()) return false;
@@ -27,8 +28,9 @@ bool MainMenuSFSController::SendToZone(std::string_view command, net::Object par
 void MainMenuSFSController::AddFreeCoins(bool reconnectIfNeeded, std::string type, int coins) {
     addFreeCoinsType.clear();
     addFreeCoinsCount = 0;
-    const bool isSent =
-        SendToZone(ServerConstants::ADD_FREE_COINS, net::Object().PutString("ft", type).PutInt("cn", coins));
+    const bool isSent = SendToZone(
+        ServerConstants::ADD_FREE_COINS,
+        net::Object().PutString(ServerKeys::kFreeCoinKind, type).PutInt(ServerKeys::kCoins, coins));
     if (isSent || !reconnectIfNeeded) return;
 
     addFreeCoinsType = std::move(type);
@@ -92,9 +94,9 @@ void MainMenuSFSController::OnExtensionResponse(const net::Event& evt) {
 // With neither place open, the coins arrive with the next login.
 void MainMenuSFSController::OnAddFreeCoinsResponse(const net::Object& params) {
     if (params.IsEmpty()) return;
-    const std::string& type = params.GetString("ft");
-    const int coins = rules::BoundCoinsAtOnce(params.GetInt("cn"));
-    const bool isGranted = params.GetBool("is");
+    const std::string& type = params.GetString(ServerKeys::kFreeCoinKind);
+    const int coins = rules::BoundCoinsAtOnce(params.GetInt(ServerKeys::kCoins));
+    const bool isGranted = params.GetBool(ServerKeys::kIsGranted);
     if (guiShop->gameObject->ActiveSelf()) {
         guiShop->AddFreeCoinsToServerResult(type, coins, isGranted);
     } else if (dialogFreeCoin->gameObject->ActiveSelf()) {

@@ -13,6 +13,8 @@
 namespace hangars {
 namespace {
 
+using rules::ServerKeys;
+
 constexpr const char* kDeviceType = "A";
 
 // The first value that is asked for becomes the saved one.
@@ -69,13 +71,13 @@ net::Object SmartFoxController::LoginRequestParams(bool isInitialLogin) {
     deviceId = MyCommon::GetDeviceID();
 
     net::Object params;
-    params.PutInt("ve", MyCommon::CurrentVersionCode);
+    params.PutInt(ServerKeys::kVersion, MyCommon::CurrentVersionCode);
     if (isInitialLogin && gameUtil->GetMySavedId().empty())
-        params.PutString("cc", gameUtil->GetCountryCode());
-    params.PutString("dt", kDeviceType).PutString("di", deviceId);
-    if (gameUtil->availableRoomGroups.empty()) params.PutBool("rl", false);
-    if (isInitialLogin && gameUtil->isDeveloperVersion) params.PutBool("dv", true);
-    params.PutString("pw", GetPassword());
+        params.PutString(ServerKeys::kCountryCode, gameUtil->GetCountryCode());
+    params.PutString(ServerKeys::kDeviceType, kDeviceType).PutString(ServerKeys::kDeviceId, deviceId);
+    if (gameUtil->availableRoomGroups.empty()) params.PutBool(ServerKeys::kRoomGroups, false);
+    if (isInitialLogin && gameUtil->isDeveloperVersion) params.PutBool(ServerKeys::kIsDeveloper, true);
+    params.PutString(ServerKeys::kPassword, GetPassword());
     return params;
 }
 

@@ -11,11 +11,14 @@
 #include "game/services/GameUtil.h"
 #include "game/services/NumberText.h"
 #include "rules/Bounds.h"
+#include "rules/ServerConstants.h"
 #include "ui/Label.h"
 #include "ui/Sprite.h"
 
 namespace hangars {
 namespace {
+
+using rules::ServerKeys;
 
 constexpr std::size_t kServerTimeLength = std::string_view("yyyy-MM-dd HH:mm:ss").size();
 
@@ -100,7 +103,8 @@ void TreasureBoxController::TreasureBoxClicked() {
 }
 
 void TreasureBoxController::OnTreasureBoxTakeCoinsResponse(const net::Object& parameters) {
-    const int coins = rules::BoundCoinsAtOnce(ParseWholeNumber(parameters.GetString("tbd")).value_or(0));
+    const int coins = rules::BoundCoinsAtOnce(
+        ParseWholeNumber(parameters.GetString(ServerKeys::kTreasureBoxData)).value_or(0));
     if (coins <= 0) return ShowRefusal();
 
     GameUtil& gameUtil = GameUtil::GetInstance();
@@ -113,7 +117,7 @@ void TreasureBoxController::OnTreasureBoxTakeCoinsResponse(const net::Object& pa
 }
 
 void TreasureBoxController::OnTreasureBoxResetCountDownResponse(const net::Object& parameters) {
-    if (parameters.GetString("tbd") != "1") return ShowRefusal();
+    if (parameters.GetString(ServerKeys::kTreasureBoxData) != "1") return ShowRefusal();
     StartCountDown();
     lblMessage->gameObject->SetActive(false);
     isWaitingServerResponse = false;

@@ -18,6 +18,7 @@ namespace hangars {
 namespace {
 
 using rules::ServerConstants;
+using rules::ServerKeys;
 
 constexpr int kResends = 2;
 constexpr int kNoPrize = -1;
@@ -99,11 +100,11 @@ void LuckyWheelSFSController::OnGetSettingsResponse(const net::Event& evt) {
 
     std::vector<Reward>& prizes = RewardList();
     prizes.clear();
-    for (const net::Object& prize : evt.params.GetObjectArray("ServerSetting")) {
-        prizes.push_back({static_cast<E_RewardType>(prize.GetInt("E_RewardType")),
-                          rules::BoundCoinsAtOnce(prize.GetInt("Quantity"))});
+    for (const net::Object& prize : evt.params.GetObjectArray(ServerKeys::kWheelPrizes)) {
+        prizes.push_back({static_cast<E_RewardType>(prize.GetInt(ServerKeys::kWheelRewardType)),
+                          rules::BoundCoinsAtOnce(prize.GetInt(ServerKeys::kWheelQuantity))});
     }
-    Service<Prizes>().spinsPerDay = rules::BoundCount(evt.params.GetInt("SpinsPerDay"));
+    Service<Prizes>().spinsPerDay = rules::BoundCount(evt.params.GetInt(ServerKeys::kWheelSpinsPerDay));
     UISpinningWheel::ShowWith(prizes);
     UILuckyWheelScene::Announce(WheelStatus::Ready);
 }
@@ -130,8 +131,9 @@ void LuckyWheelSFSController::TryAgainSpinResult(std::string Token) {
 
 void LuckyWheelSFSController::SendSpin(const std::string& token) {
     // Only a request that went out will be answered.
-    if (SendToServer(Command(ServerConstants::LW_SPIN),
-                     net::Object().PutInt("sd", 0).PutString("Token", token))) {
+    if (SendToServer(Command(ServerConstants::LW_SPIN), net::Object()
+                                                            .PutInt(ServerKeys::kWheelSpinOption, 0)
+                                                            .PutString(ServerKeys::kWheelToken, token))) {
         ++spinsSent_;
     }
     if (UISpinningWheel* wheel = Wheel()) wheel->StartWaitingResponseWithToken(token);
@@ -147,8 +149,8 @@ void LuckyWheelSFSController::OnSpinResponse(const net::Event& evt) {
     if (!isForThisWait || !wheel || !wheel->IsWaiting()) return;
     EndWait();
 
-    Log("{}", evt.params.GetString("Debug"));
-    const int index = evt.params.GetInt("RewardIndex", kNoPrize);
+    Log("{}", evt.params.GetString(ServerKeys::kWheelRemark));
+    const int index = evt.params.GetInt(ServerKeys::kWheelRewardIndex, kNoPrize);
     if (index < 0) return UILuckyWheelScene::Announce(WheelStatus::NoSpinsLeft);
     wheel->StartSpin(index);
 
