@@ -9,13 +9,18 @@
 
 #include "net/Frames.h"
 #include "net/TlsNetwork.h"
+#include "rules/ServerConstants.h"
 #include "server/Host.h"
 #include "server/config/Certificate.h"
 #include "server/support/PollUntil.h"
 #include "server/support/Table.h"
+#include "support/ActionWords.h"
 
 namespace hangars::server {
 namespace {
+
+using rules::ServerConstants;
+using rules::ServerKeys;
 
 using net::EventType;
 using net::Object;
@@ -117,7 +122,7 @@ Object Login(int installation) {
     return Object()
         .PutString(net::keys::kZone, "Ludo")
         .PutString(net::keys::kToken, Table::Token(installation))
-        .PutObject(net::keys::kParams, Object().PutString("pw", "blankcred0"));
+        .PutObject(net::keys::kParams, Object().PutString(ServerKeys::kPassword, "blankcred0"));
 }
 
 // The server on a real port and a thread of its own.
@@ -163,13 +168,13 @@ protected:
             if (i == 0) player.CreateRoom("room", group, count);
             if (i > 0) player.client->QuickJoinGame(group, "");
             Await(player, EventType::RoomJoin);
-            player.Send("in.im");
+            player.Send(InitCommand(ServerConstants::INIT_ME));
         }
-        Await(players[0], "ig");
-        players[0].Send("in.sg");
+        Await(players[0], ServerConstants::INIT_GAME);
+        players[0].Send(InitCommand(ServerConstants::START_GAME));
         for (ScriptedPlayer& player : players) {
-            Await(player, "sg");
-            player.Send("in.cs");
+            Await(player, ServerConstants::START_GAME);
+            player.Send(InitCommand(ServerConstants::CAN_START_GAME));
         }
     }
 
@@ -234,19 +239,19 @@ TEST_F(HostTest, AClientTrustsNoOtherCertificateThanItsOwn) {
 
 TEST_F(HostTest, WhatIsSentJustBeforeADisconnectStillArrives) {
     StartMatch(2, Table::kGroup);
-    Await(players[0], "cs");
+    Await(players[0], ServerConstants::CAN_START_GAME);
 
-    players[0].Report("ga.rs", "s01");
+    players[0].Report(GameCommand(ServerConstants::RESIGN), "s01");
     players[0].client->Disconnect();
 
-    EXPECT_EQ(Await(players[1], "rs").GetString("as"), "s01");
+    EXPECT_EQ(Await(players[1], ServerConstants::RESIGN).GetString(ServerKeys::kActionString), "s01");
 }
 
 TEST_F(HostTest, APeerThatStopsReadingIsDroppedAndHoldsNobodyUp) {
     ScriptedPlayer& talker = AddPlayer();
     const auto userCount = [&] {
-        talker.client->SendExtensionRequest("gc");
-        return Await(talker, "gc").GetInt("ct");
+        talker.client->SendExtensionRequest(ServerConstants::GET_USER_COUNT);
+        return Await(talker, ServerConstants::GET_USER_COUNT).GetInt(ServerKeys::kPlayerCount);
     };
     DeafPeer deaf(host.Port());
     deaf.Send(net::MessageType::Login, Login(9));
@@ -260,7 +265,8 @@ TEST_F(HostTest, APeerThatStopsReadingIsDroppedAndHoldsNobodyUp) {
     std::signal(SIGPIPE, SIG_IGN);
     WaitUntil([&] {
         // It goes on talking, so it is not dropped for silence.
-        deaf.Send(net::MessageType::Extension, Object().PutString(net::keys::kCommand, "gc"));
+        deaf.Send(net::MessageType::Extension,
+                  Object().PutString(net::keys::kCommand, ServerConstants::GET_USER_COUNT));
         for (int i = 0; i < 20; ++i) {
             talker.client->SendPrivateMessage(std::string(4000, 'x'), talker.client->MySelf()->id + 1, {});
         }

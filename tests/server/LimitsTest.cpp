@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "rules/ServerConstants.h"
 #include "server/Server.h"
 #include "server/support/LogCapture.h"
 #include "server/support/Table.h"
@@ -118,7 +119,7 @@ TEST(Limits, TheLogSaysWhoWasRefusedAndWhyWithoutSecretsAndHoldsBackAFlood) {
 
     ScriptedPlayer& thief = table.AddPlayer(owner.id, 7, "192.0.2.9");
     ASSERT_EQ(ErrorOf(thief), 3);
-    for (int i = 0; i < 300; ++i) owner.client->SendExtensionRequest("gc");
+    for (int i = 0; i < 300; ++i) owner.client->SendExtensionRequest(rules::ServerConstants::GET_USER_COUNT);
     table.Pass();
 
     const std::vector<std::string> lines = log.TakeLines();

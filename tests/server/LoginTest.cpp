@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
 #include "net/Frames.h"
+#include "rules/ServerConstants.h"
 #include "server/Server.h"
 #include "server/support/Table.h"
 
 namespace hangars::server {
 namespace {
+
+using rules::ServerConstants;
+using rules::ServerKeys;
 
 using net::EventType;
 using net::Object;
@@ -20,9 +24,9 @@ TEST(Login, AGuestGetsAnAccountTheRoomGroupsAndTheNotice) {
 
     const Object data = guest.Take(EventType::Login).value().params;
     EXPECT_THAT(guest.id, ::testing::MatchesRegex("[0-9]{8}"));
-    EXPECT_EQ(data.GetLong("cn"), 5000);
-    EXPECT_EQ(data.GetInt("ct"), 1);
-    EXPECT_EQ(data.GetStringArray("rl").size(), 5U);
+    EXPECT_EQ(data.GetLong(ServerKeys::kCoins), 5000);
+    EXPECT_EQ(data.GetInt(ServerKeys::kPlayerCount), 1);
+    EXPECT_EQ(data.GetStringArray(ServerKeys::kRoomGroups).size(), 5U);
     EXPECT_EQ(guest.Take(EventType::ModeratorMessage).value().message, "Back at noon");
 }
 
@@ -58,9 +62,10 @@ TEST(Login, TheSettingsDecideTheErrorCode) {
     EXPECT_EQ(ErrorOf(table.AddPlayer(player.id, /*installation=*/0)), 4);
 
     login.maintenance = true;
-    player.client->SendExtensionRequest("gm");
+    player.client->SendExtensionRequest(ServerConstants::GET_MY_RECORD);
     EXPECT_EQ(ErrorOf(table.AddPlayer()), 8);
-    EXPECT_EQ(player.Take("gm"), Object().PutBool("dsl", true).PutLong("con", 5000));
+    EXPECT_EQ(player.Take(ServerConstants::GET_MY_RECORD),
+              Object().PutBool(ServerKeys::kIsInMaintenance, true).PutLong(ServerKeys::kServerCoins, 5000));
 
     login = {.sentinel = "another"};
     EXPECT_EQ(ErrorOf(table.AddPlayer()), 3);
@@ -69,7 +74,7 @@ TEST(Login, TheSettingsDecideTheErrorCode) {
 TEST(Login, AConnectionMayLogInAgainButOnlyAsItself) {
     Table table;
     ScriptedPlayer& player = table.AddPlayer();
-    const Object params = Object().PutString("pw", "blankcred0");
+    const Object params = Object().PutString(ServerKeys::kPassword, "blankcred0");
     player.events.clear();
 
     player.client->Login("guest", "x", "Ludo", params);
@@ -77,7 +82,7 @@ TEST(Login, AConnectionMayLogInAgainButOnlyAsItself) {
     table.Pass();
 
     EXPECT_EQ(ErrorOf(player), 6);
-    EXPECT_FALSE(player.Take(EventType::Login).value().params.ContainsKey("rl"));
+    EXPECT_FALSE(player.Take(EventType::Login).value().params.ContainsKey(ServerKeys::kRoomGroups));
     EXPECT_EQ(table.server.GetServer().UserCount(), 1);
 }
 
@@ -87,7 +92,7 @@ TEST(Login, NothingIsAnsweredBeforeItAndAConnectionThatNeverLogsInIsClosed) {
     ScriptedPlayer& stranger = table.AddPlayer();
     stranger.events.clear();
 
-    stranger.client->SendExtensionRequest("gc");
+    stranger.client->SendExtensionRequest(ServerConstants::GET_USER_COUNT);
     stranger.CreateRoom("room", Table::kGroup);
     table.Pass();
     EXPECT_TRUE(stranger.events.empty());
@@ -115,11 +120,11 @@ TEST(BadInput, CostsItsSenderTheConnectionAndNobodyElseAnything) {
         ASSERT_EQ(transport->Poll().value().kind, net::TransportEvent::Kind::Connected);
 
         for (int i = 0; i < each.times; ++i) transport->Send(each.payload);
-        bystander.client->SendExtensionRequest("gc");
+        bystander.client->SendExtensionRequest(ServerConstants::GET_USER_COUNT);
         table.Pass();
 
         EXPECT_EQ(transport->Poll().value().kind, net::TransportEvent::Kind::Lost) << each.what;
-        EXPECT_TRUE(bystander.Take("gc")) << each.what;
+        EXPECT_TRUE(bystander.Take(ServerConstants::GET_USER_COUNT)) << each.what;
     }
 }
 

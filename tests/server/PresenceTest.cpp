@@ -3,16 +3,23 @@
 #include <gmock/gmock.h>
 
 #include "rules/ActionStrings.h"
+#include "rules/ServerConstants.h"
 #include "server/Server.h"
 #include "server/support/Table.h"
+#include "support/ActionWords.h"
 
 namespace hangars::server {
 namespace {
 
+using rules::ServerConstants;
+using rules::ServerKeys;
+
 using net::EventType;
 using net::Object;
 
-Object StateChange(int seat, bool isAway) { return Object().PutBool("dc", isAway).PutInt("pi", seat); }
+Object StateChange(int seat, bool isAway) {
+    return Object().PutBool(ServerKeys::kIsDisconnected, isAway).PutInt(ServerConstants::PLAYER_INDEX, seat);
+}
 
 TEST(Help, IsAskedForAgainAndAgainUntilTheActionComes) {
     Table table;
@@ -20,16 +27,17 @@ TEST(Help, IsAskedForAgainAndAgainUntilTheActionComes) {
 
     table[0].client->LeaveRoom();
     table.Pass(7 * kSecond);
-    EXPECT_EQ(table[1].Take("sc"), StateChange(0, true));
-    EXPECT_EQ(table[1].Take("hp"), Object().PutInt("pi", 0));
-    EXPECT_TRUE(table[1].Take("hp"));
+    EXPECT_EQ(table[1].Take(ServerConstants::STATE_CHANGE), StateChange(0, true));
+    EXPECT_EQ(table[1].Take(ServerConstants::HELP_TO_PLAY),
+              Object().PutInt(ServerConstants::PLAYER_INDEX, 0));
+    EXPECT_TRUE(table[1].Take(ServerConstants::HELP_TO_PLAY));
 
-    table.Report(1, "ga.ro", "r02N0");
-    table.Report(1, "ga.ps", "p020N0");
+    table.Report(1, GameCommand(ServerConstants::ROLLED), "r02N0");
+    table.Report(1, GameCommand(ServerConstants::PLANE_SELECTED), "p020N0");
     table.Pass(10 * kSecond);
-    EXPECT_TRUE(table[1].Take("ro").value().ContainsKey("hp"));
-    EXPECT_TRUE(table[1].Take("ps"));
-    EXPECT_FALSE(table[1].Take("hp"));
+    EXPECT_TRUE(table[1].Take(ServerConstants::ROLLED).value().ContainsKey(ServerKeys::kIsHelpToPlay));
+    EXPECT_TRUE(table[1].Take(ServerConstants::PLANE_SELECTED));
+    EXPECT_FALSE(table[1].Take(ServerConstants::HELP_TO_PLAY));
 }
 
 TEST(Help, ComesToASilentSeatForOneTurnOnly) {
@@ -37,17 +45,17 @@ TEST(Help, ComesToASilentSeatForOneTurnOnly) {
     table.Start(2);
 
     table.Pass(14 * kSecond);
-    table.Report(1, "ga.ro", "r01N0");
-    EXPECT_FALSE(table[1].Take("ro"));
+    table.Report(1, GameCommand(ServerConstants::ROLLED), "r01N0");
+    EXPECT_FALSE(table[1].Take(ServerConstants::ROLLED));
 
     table.Pass(kSecond);
-    EXPECT_TRUE(table[1].Take("hp"));
+    EXPECT_TRUE(table[1].Take(ServerConstants::HELP_TO_PLAY));
     for (int report = 0; report < 10 && table[1].turnSeat == 0; ++report) {
         table[1].PlayTurn(3);
         table.Pass();
     }
-    table.Report(1, "ga.ro", "r11N0");
-    table.Report(1, "ga.ro", "r05N0");
+    table.Report(1, GameCommand(ServerConstants::ROLLED), "r11N0");
+    table.Report(1, GameCommand(ServerConstants::ROLLED), "r05N0");
     const Actions actions = table[0].TakeActions();
     ASSERT_FALSE(actions.empty());
     EXPECT_EQ(actions.back(), "r11N00");
@@ -60,11 +68,11 @@ TEST(Help, IsAskedOfEachPresentSeatInTurnAndTheFirstReportCounts) {
     table.Cut(2);
 
     table.Pass(6 * kSecond);
-    EXPECT_TRUE(table[1].Take("hp"));
-    EXPECT_TRUE(table[3].Take("hp"));
+    EXPECT_TRUE(table[1].Take(ServerConstants::HELP_TO_PLAY));
+    EXPECT_TRUE(table[3].Take(ServerConstants::HELP_TO_PLAY));
 
-    table[1].Report("ga.ro", "r02N0");
-    table.Report(3, "ga.ro", "r04N0");
+    table[1].Report(GameCommand(ServerConstants::ROLLED), "r02N0");
+    table.Report(3, GameCommand(ServerConstants::ROLLED), "r04N0");
     const Actions actions = table[3].TakeActions();
     ASSERT_EQ(actions.size(), 1U);
     EXPECT_EQ(rules::RollActionString::ParseRelay(actions[0]).value().seat, 0);
@@ -75,7 +83,7 @@ TEST(Help, AHelperRollsTheServersNumberAndBetsOnIt) {
     table.Start(2, Table::kRatioGroup);
     table.Cut(0);
 
-    table.Report(1, "ga.ro", "r06N6", Object().PutInt("br", 6));
+    table.Report(1, GameCommand(ServerConstants::ROLLED), "r06N6", Object().PutInt(ServerKeys::kBet, 6));
     std::vector<rules::RollActionString> helped;
     for (int report = 0; report < 200 && helped.size() < 12; ++report) {
         table[1].PlayTurn(rules::kBonusNumber);
@@ -95,28 +103,29 @@ TEST(Help, AHelperRollsTheServersNumberAndBetsOnIt) {
 TEST(Rejoin, BringsTheMissedActionsAndTheSeatBack) {
     Table table;
     table.Start(2);
-    table.Report(0, "ga.ro", "r01N0");
+    table.Report(0, GameCommand(ServerConstants::ROLLED), "r01N0");
     table.Cut(0);
     table.Pass(5 * kSecond);
-    table.Report(1, "ga.ro", "r13N0");
+    table.Report(1, GameCommand(ServerConstants::ROLLED), "r13N0");
     table.Pass(kSecond);
-    table.Report(1, "ga.ro", "r02N0");
+    table.Report(1, GameCommand(ServerConstants::ROLLED), "r02N0");
     table[1].events.clear();
 
     EXPECT_EQ(table.Rejoin(0), Object()
-                                   .PutInt("sp", 8)
-                                   .PutInt("tp", 8)
-                                   .PutInt("pi", 0)
-                                   .PutStringArray("aa", {"r13N00", "r02N00"})
-                                   .PutIntArray("at", {7, 8}));
-    EXPECT_EQ(table[1].Take("sc"), StateChange(0, false));
+                                   .PutInt(ServerKeys::kSecondsPassed, 8)
+                                   .PutInt(ServerConstants::TIME_PASSED, 8)
+                                   .PutInt(ServerConstants::PLAYER_INDEX, 0)
+                                   .PutStringArray(ServerKeys::kMissedActions, {"r13N00", "r02N00"})
+                                   .PutIntArray(ServerKeys::kMissedTimes, {7, 8}));
+    EXPECT_EQ(table[1].Take(ServerConstants::STATE_CHANGE), StateChange(0, false));
 
-    table.Report(1, "ga.ps", "p021N0");
-    table.Report(0, "ga.ps", "p020N0");
-    EXPECT_EQ(table[1].Take("ps").value().GetString("as"), "p020N01");
-    EXPECT_FALSE(table.Rejoin(0).ContainsKey("aa"));
+    table.Report(1, GameCommand(ServerConstants::PLANE_SELECTED), "p021N0");
+    table.Report(0, GameCommand(ServerConstants::PLANE_SELECTED), "p020N0");
+    EXPECT_EQ(table[1].Take(ServerConstants::PLANE_SELECTED).value().GetString(ServerKeys::kActionString),
+              "p020N01");
+    EXPECT_FALSE(table.Rejoin(0).ContainsKey(ServerKeys::kMissedActions));
     table.Pass(3 * kMinute);
-    EXPECT_FALSE(table[1].Take("ge"));
+    EXPECT_FALSE(table[1].Take(ServerConstants::GAME_ENDED));
 }
 
 TEST(Rejoin, TheRoomStaysFindableButAdmitsOnlyItsOwnPlayers) {
@@ -135,25 +144,25 @@ TEST(Rejoin, TheRoomStaysFindableButAdmitsOnlyItsOwnPlayers) {
     EXPECT_FALSE(stranger.client->IsInRoom());
     EXPECT_FALSE(table[1].client->IsInRoom());
     EXPECT_EQ(table[1].Take(EventType::RoomFindResult).value().rooms.at(0).id, table.roomId);
-    EXPECT_TRUE(table.Rejoin(1).ContainsKey("sp"));
-    EXPECT_EQ(table[1].Take("sc"), StateChange(0, true));
+    EXPECT_TRUE(table.Rejoin(1).ContainsKey(ServerKeys::kSecondsPassed));
+    EXPECT_EQ(table[1].Take(ServerConstants::STATE_CHANGE), StateChange(0, true));
 }
 
 TEST(Rejoin, IsRefusedBeforeTheStartAfterTheEndAndToASeatThatIsOut) {
     Table early;
     early.Gather(2, Table::kGroup);
-    early[0].Send("ga.gr");
+    early[0].Send(GameCommand(ServerConstants::GET_REJOIN_DATA));
     early.Pass();
-    EXPECT_EQ(early[0].Take("gr"), Object());
+    EXPECT_EQ(early[0].Take(ServerConstants::GET_REJOIN_DATA), Object());
 
     Table late;
     late.Start(2);
-    late.Report(0, "ga.rs", "s01");
+    late.Report(0, GameCommand(ServerConstants::RESIGN), "s01");
     EXPECT_EQ(late.Rejoin(0), Object());
 
     Table four;
     four.Start(4);
-    four.Report(2, "ga.rs", "S2");
+    four.Report(2, GameCommand(ServerConstants::RESIGN), "S2");
     EXPECT_EQ(four.Rejoin(2), Object());
 }
 
@@ -163,7 +172,7 @@ TEST(Away, ForTwoMinutesLoses) {
     table.Cut(0);
 
     table.Pass(2 * kMinute - kSecond);
-    EXPECT_FALSE(table[1].Take("ge"));
+    EXPECT_FALSE(table[1].Take(ServerConstants::GAME_ENDED));
     table.Pass(kSecond);
 
     EXPECT_EQ(table[1].TakeActions(), Actions{"x1210"});
@@ -203,7 +212,7 @@ TEST(Away, OneOfFourGoesOutAndTheOthersPlayOn) {
     table.Cut(0);
 
     table.Pass(2 * kMinute);
-    table.Report(1, "ga.ro", "r11N0");
+    table.Report(1, GameCommand(ServerConstants::ROLLED), "r11N0");
 
     EXPECT_EQ(table[2].TakeActions(), (Actions{"S0102102030", "r11N02"}));
 }
@@ -214,9 +223,11 @@ TEST(Idle, FiveRollsInARowByTheCountdownLose) {
     std::vector<int> chances;
     for (bool isIdle : {true, true, false, true, true, true, true, true}) {
         table[0].events.clear();
-        table.Report(0, "ga.ro", "r01N0", isIdle ? Object().PutBool("ie", true) : Object());
-        chances.push_back(table[0].Take("ro").value().GetInt("cl", -1));
-        table.Report(1, "ga.ro", "r11N0");
+        table.Report(0, GameCommand(ServerConstants::ROLLED), "r01N0",
+                     isIdle ? Object().PutBool(ServerKeys::kIsCountDownEnded, true) : Object());
+        chances.push_back(
+            table[0].Take(ServerConstants::ROLLED).value().GetInt(ServerKeys::kChancesLeft, -1));
+        table.Report(1, GameCommand(ServerConstants::ROLLED), "r11N0");
     }
 
     EXPECT_THAT(chances, ::testing::ElementsAre(4, 3, -1, 4, 3, 2, 1, 0));

@@ -6,6 +6,7 @@
 #include <toml++/toml.h>
 
 #include "net/TlsNetwork.h"
+#include "rules/ServerConstants.h"
 #include "server/Random.h"
 #include "server/Shell.h"
 #include "server/accounts/Accounts.h"
@@ -13,10 +14,13 @@
 #include "server/config/ServerSettings.h"
 #include "server/support/PollUntil.h"
 #include "server/support/ScriptedPlayer.h"
+#include "support/ActionWords.h"
 #include "support/TempFolder.h"
 
 namespace hangars::server {
 namespace {
+
+using rules::ServerConstants;
 
 using testing::HasSubstr;
 
@@ -110,16 +114,16 @@ protected:
             if (seat == 0) player.CreateRoom(fmt::format("G1_{}", number), "G1");
             if (seat == 1) player.client->QuickJoinGame("G1", "");
             Await(player, net::EventType::RoomJoin);
-            player.Send("in.im");
+            player.Send(InitCommand(ServerConstants::INIT_ME));
         }
         ScriptedPlayer& first = players[2 * number];
-        Await(first, "ig");
-        first.Send("in.sg");
+        Await(first, ServerConstants::INIT_GAME);
+        first.Send(InitCommand(ServerConstants::START_GAME));
         for (ScriptedPlayer* player : {&first, &players.back()}) {
-            Await(*player, "sg");
-            player->Send("in.cs");
+            Await(*player, ServerConstants::START_GAME);
+            player->Send(InitCommand(ServerConstants::CAN_START_GAME));
         }
-        Await(first, "cs");
+        Await(first, ServerConstants::CAN_START_GAME);
     }
 
     Random random;
@@ -133,8 +137,9 @@ TEST_F(KilledServer, RestartsWithEveryMatchWhollySettledOrNotAtAll) {
     for (int match = 0; match < kMatches; ++match) StartMatch(match);
 
     // The first seat of every match resigns, and the server dies as soon as it has announced one end.
-    for (int match = 0; match < kMatches; ++match) players[2 * match].Report("ga.rs", "s01");
-    Await(players[1], "rs");
+    for (int match = 0; match < kMatches; ++match)
+        players[2 * match].Report(GameCommand(ServerConstants::RESIGN), "s01");
+    Await(players[1], ServerConstants::RESIGN);
     Stop(SIGKILL);
     Start();
 
@@ -150,7 +155,7 @@ TEST_F(KilledServer, RestartsWithEveryMatchWhollySettledOrNotAtAll) {
         EXPECT_EQ(winner.coins, 5000 + 90 * settled);
 
         players[2 * match + 1].client->ProcessEvents();
-        const bool wasAnnounced = match == 0 || players[2 * match + 1].Take("rs");
+        const bool wasAnnounced = match == 0 || players[2 * match + 1].Take(ServerConstants::RESIGN);
         EXPECT_TRUE(settled == 1 || !wasAnnounced) << "match " << match;
     }
 }

@@ -1,13 +1,18 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "rules/ServerConstants.h"
 #include "server/Server.h"
 #include "server/rooms/Rooms.h"
 #include "server/support/LogCapture.h"
 #include "server/support/Table.h"
+#include "support/ActionWords.h"
 
 namespace hangars::server {
 namespace {
+
+using rules::ServerConstants;
+using rules::ServerKeys;
 
 using net::EventType;
 using net::InvitationReply;
@@ -28,7 +33,7 @@ protected:
         inviter.client->FindUsers(invitee.id, 1);
         table.Pass();
         inviter.client->InviteUsers(inviter.Take(EventType::UserFindResult).value().users, 60,
-                                    Object().PutInt("ri", 5));
+                                    Object().PutInt(ServerKeys::kRoomId, 5));
         table.Pass();
         return invitee.Take(EventType::Invitation).value().invitation;
     }
@@ -93,12 +98,12 @@ TEST_F(RoomsTest, APrivateRoomTakesItsOwnPasswordAndARepeatedJoinChangesNothing)
 
     bob.client->JoinRoom(id, "pa77");
     table.Pass();
-    ann.Send("in.im");
-    bob.Send("in.im");
+    ann.Send(InitCommand(ServerConstants::INIT_ME));
+    bob.Send(InitCommand(ServerConstants::INIT_ME));
     table.Pass();
     bob.client->JoinRoom(id, "pa77", /*roomIdToLeave=*/id);
     EXPECT_EQ(RoomOf(bob), "private");
-    EXPECT_FALSE(ann.Take("pb"));
+    EXPECT_FALSE(ann.Take(ServerConstants::PLAYER_LEFT_BEFORE_START));
 }
 
 TEST_F(RoomsTest, TheStartPayloadComesFromTheAccountsAndSeatsTheRarerStarterFirst) {
@@ -106,24 +111,28 @@ TEST_F(RoomsTest, TheStartPayloadComesFromTheAccountsAndSeatsTheRarerStarterFirs
     bob.client->JoinRoom("room", "");
     table.Pass();
 
-    ann.Send("in.im", Object().PutString("nn", "forged").PutInt("ve", 25).PutInt("ft", 1));
-    bob.Send("in.im", Object().PutInt("ve", 24).PutInt("ft", -1));
+    ann.Send(InitCommand(ServerConstants::INIT_ME), Object()
+                                                        .PutString(ServerKeys::kNickname, "forged")
+                                                        .PutInt(ServerKeys::kVersion, 25)
+                                                        .PutInt(ServerKeys::kFirstPlays, 1));
+    bob.Send(InitCommand(ServerConstants::INIT_ME),
+             Object().PutInt(ServerKeys::kVersion, 24).PutInt(ServerKeys::kFirstPlays, -1));
     table.Pass();
 
-    const Object payload = ann.Take("ig").value();
-    EXPECT_THAT(payload.GetStringArray("pd"), ElementsAre(bob.id, ann.id));
-    EXPECT_THAT(payload.GetStringArray("nn"),
+    const Object payload = ann.Take(ServerConstants::INIT_GAME).value();
+    EXPECT_THAT(payload.GetStringArray(ServerKeys::kPlayerIds), ElementsAre(bob.id, ann.id));
+    EXPECT_THAT(payload.GetStringArray(ServerKeys::kNickname),
                 ElementsAre(table.AccountOf(1).nickname, table.AccountOf(0).nickname));
-    EXPECT_THAT(payload.GetIntArray("ve"), ElementsAre(24, 25));
-    EXPECT_THAT(payload.GetIntArray("gr" + ann.id), ElementsAre(0, 0, 0));
-    EXPECT_EQ(payload.GetLong("cn" + bob.id), 5000);
+    EXPECT_THAT(payload.GetIntArray(ServerKeys::kVersion), ElementsAre(24, 25));
+    EXPECT_THAT(payload.GetIntArray(ServerKeys::kGameRecords + ann.id), ElementsAre(0, 0, 0));
+    EXPECT_EQ(payload.GetLong(ServerKeys::kCoins + bob.id), 5000);
 }
 
 TEST_F(RoomsTest, APlayerWhoCannotAffordTheGroupIsShownOut) {
     ann.CreateRoom("room", "G5");
     table.Pass();
 
-    ann.Send("in.im");
+    ann.Send(InitCommand(ServerConstants::INIT_ME));
 
     EXPECT_EQ(RoomOf(ann), "");
 }
@@ -132,7 +141,7 @@ TEST_F(RoomsTest, AGuestWhoNeverIntroducesItselfMakesWayForAnother) {
     ann.CreateRoom("room", "G1");
     bob.client->JoinRoom("room", "");
     table.Pass();
-    ann.Send("in.im");
+    ann.Send(InitCommand(ServerConstants::INIT_ME));
 
     table.Pass(10 * kSecond);
     cy.client->QuickJoinGame("G1", "");
@@ -147,7 +156,7 @@ TEST_F(RoomsTest, ALobbyListsItsPlayersAsTheyComeAndGo) {
     for (ScriptedPlayer* player : {&ann, &bob, &cy}) {
         player->client->JoinRoom("FD_1", "lb");
         table.Pass();
-        player->Send("in.im", Object().PutBool("isLB", true));
+        player->Send(InitCommand(ServerConstants::INIT_ME), Object().PutBool(ServerKeys::kIsLobby, true));
         table.Pass();
     }
     ann.events.clear();
@@ -155,9 +164,12 @@ TEST_F(RoomsTest, ALobbyListsItsPlayersAsTheyComeAndGo) {
     bob.client->LeaveRoom();
     table.Pass();
 
-    const std::vector<Object> listed = ann.Take("lru").value().GetObjectArray("PDL");
+    const std::vector<Object> listed =
+        ann.Take(ServerConstants::LOBBY_ROOM_UPDATE).value().GetObjectArray(ServerKeys::kLobbyPlayers);
     ASSERT_EQ(listed.size(), 2U);
-    EXPECT_EQ(listed[1], Object().PutString("id", cy.id).PutString("nn", table.AccountOf(2).nickname));
+    EXPECT_EQ(listed[1], Object()
+                             .PutString(ServerKeys::kLobbyPlayerId, cy.id)
+                             .PutString(ServerKeys::kNickname, table.AccountOf(2).nickname));
     const std::vector<net::User>& users = ann.client->LastJoinedRoom()->users;
     ASSERT_EQ(users.size(), 2U);
     EXPECT_EQ(users[1].name, cy.id);
@@ -214,27 +226,28 @@ TEST_F(RoomsTest, AnAddressThatKeepsMissingFindsNoRoomForAWhile) {
 }
 
 TEST_F(RoomsTest, TheWheelAnswersOnlyInItsOwnRoomAndPaysOneTokenOnce) {
-    const Object spin = Object().PutString("Token", "once");
-    ann.client->SendExtensionRequest("alw.lsp", spin);
+    const Object spin = Object().PutString(ServerKeys::kWheelToken, "once");
+    ann.client->SendExtensionRequest(Command(ServerConstants::ACT_LUCKY_WHEEL, ServerConstants::LW_SPIN),
+                                     spin);
     ann.client->JoinRoom("Room_LuckyW_Mass", "wrong");
     EXPECT_EQ(RoomOf(ann), "");
-    EXPECT_FALSE(ann.Take("lsp"));
+    EXPECT_FALSE(ann.Take(ServerConstants::LW_SPIN));
 
     ann.client->JoinRoom("Room_LuckyW_Mass", "lw");
     table.Pass();
-    ann.Send("alw.lsp", spin);
-    ann.Send("alw.lsp", spin);
+    ann.Send(Command(ServerConstants::ACT_LUCKY_WHEEL, ServerConstants::LW_SPIN), spin);
+    ann.Send(Command(ServerConstants::ACT_LUCKY_WHEEL, ServerConstants::LW_SPIN), spin);
     table.Pass();
 
-    const int prize = ann.Take("lsp").value().GetInt("RewardIndex");
-    EXPECT_EQ(ann.Take("lsp").value().GetInt("RewardIndex"), prize);
+    const int prize = ann.Take(ServerConstants::LW_SPIN).value().GetInt(ServerKeys::kWheelRewardIndex);
+    EXPECT_EQ(ann.Take(ServerConstants::LW_SPIN).value().GetInt(ServerKeys::kWheelRewardIndex), prize);
     EXPECT_EQ(table.Winnings(0), table.server.settings.wheel.prizes.at(prize).coins);
 }
 
 TEST_F(RoomsTest, OnlyTheInviteeCanAnswerAnInvitationAndOnlyOnce) {
     const net::Invitation invitation = Invite(ann, bob);
     EXPECT_EQ(invitation.inviter.name, ann.id);
-    EXPECT_EQ(invitation.params.GetInt("ri"), 5);
+    EXPECT_EQ(invitation.params.GetInt(ServerKeys::kRoomId), 5);
 
     cy.client->ReplyToInvitation(invitation, InvitationReply::Refuse);
     table.Pass();
@@ -269,12 +282,13 @@ TEST_F(RoomsTest, APrivateMessageReachesItsRecipientUnderItsSendersName) {
     ann.CreateRoom("ann's", "FD");
     bob.client->JoinRoom("ann's", "");
     table.Pass();
-    ann.client->SendPrivateMessage("pgr", bob.client->MySelf()->id, Object().PutInt("ri", 9));
+    ann.client->SendPrivateMessage(ServerConstants::PLAYAGAIN_ROOM, bob.client->MySelf()->id,
+                                   Object().PutInt(ServerKeys::kRoomId, 9));
     table.Pass();
 
     const net::Event message = bob.Take(EventType::PrivateMessage).value();
-    EXPECT_EQ(message.message, "pgr");
-    EXPECT_EQ(message.params.GetInt("ri"), 9);
+    EXPECT_EQ(message.message, ServerConstants::PLAYAGAIN_ROOM);
+    EXPECT_EQ(message.params.GetInt(ServerKeys::kRoomId), 9);
     EXPECT_EQ(message.user, *ann.client->MySelf());
     EXPECT_FALSE(cy.Take(EventType::PrivateMessage));
 }
@@ -282,7 +296,8 @@ TEST_F(RoomsTest, APrivateMessageReachesItsRecipientUnderItsSendersName) {
 TEST_F(RoomsTest, APrivateMessageFromAStrangerIsRefusedAndLogged) {
     LogCapture log;
     const auto tell = [this](ScriptedPlayer& from, ScriptedPlayer& to) {
-        from.client->SendPrivateMessage("pgr", to.client->MySelf()->id, Object().PutInt("ri", 9));
+        from.client->SendPrivateMessage(ServerConstants::PLAYAGAIN_ROOM, to.client->MySelf()->id,
+                                        Object().PutInt(ServerKeys::kRoomId, 9));
         table.Pass();
         return to.Take(EventType::PrivateMessage).has_value();
     };

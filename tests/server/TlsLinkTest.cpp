@@ -48,7 +48,7 @@ protected:
     void OnLost(net::ConnectionId /*connection*/) override { hasPortLost = true; }
 
     const Certificate certificate = Certificate::Make();
-    const net::Object reply = net::Object().PutString("text", std::string(200 * 1024, 'x'));
+    const net::Object reply = net::Object().PutString(net::keys::kText, std::string(200 * 1024, 'x'));
     net::TlsListener listener{"127.0.0.1", 0, certificate.certificatePem, certificate.privateKeyPem};
     std::thread thread{[this] { listener.Run(/*tickMilliseconds=*/100, [] {}); }};
     std::atomic<int> beatsHeard = 0;

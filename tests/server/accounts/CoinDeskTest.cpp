@@ -1,10 +1,15 @@
 #include <gmock/gmock.h>
 
+#include "rules/ServerConstants.h"
 #include "server/AccountsFixture.h"
 #include "server/accounts/CoinDesk.h"
+#include "support/ActionWords.h"
 
 namespace hangars::server {
 namespace {
+
+using rules::ServerConstants;
+using rules::ServerKeys;
 
 class CoinDeskTest : public AccountsFixture {
 protected:
@@ -25,20 +30,24 @@ protected:
     // Asks for far too much, and checks that the reply tells what was really paid.
     int AskForFree(const std::string& kind) {
         const std::int64_t before = Coins(ann);
-        const net::Object reply = Ask("af", net::Object().PutString("ft", kind).PutInt("cn", 999'999));
-        EXPECT_EQ(reply.GetInt("cn"), Coins(ann) - before);
-        EXPECT_EQ(reply.GetBool("is"), Coins(ann) > before);
-        if (reply.GetBool("is")) {
-            EXPECT_EQ(reply.GetString("ft"), kind);
+        const net::Object reply =
+            Ask(ServerConstants::ADD_FREE_COINS,
+                net::Object().PutString(ServerKeys::kFreeCoinKind, kind).PutInt(ServerKeys::kCoins, 999'999));
+        EXPECT_EQ(reply.GetInt(ServerKeys::kCoins), Coins(ann) - before);
+        EXPECT_EQ(reply.GetBool(ServerKeys::kIsGranted), Coins(ann) > before);
+        if (reply.GetBool(ServerKeys::kIsGranted)) {
+            EXPECT_EQ(reply.GetString(ServerKeys::kFreeCoinKind), kind);
         }
-        return reply.GetInt("cn");
+        return reply.GetInt(ServerKeys::kCoins);
     }
 
     int Spin(const std::string& token) {
-        return Ask("alw.lsp", net::Object().PutString("Token", token)).GetInt("RewardIndex", 99);
+        return Ask(Command(ServerConstants::ACT_LUCKY_WHEEL, ServerConstants::LW_SPIN),
+                   net::Object().PutString(ServerKeys::kWheelToken, token))
+            .GetInt(ServerKeys::kWheelRewardIndex, 99);
     }
 
-    int ClaimedDays() { return CoinDesk::LoginData(Get(ann)).GetInt("cd", -1); }
+    int ClaimedDays() { return CoinDesk::LoginData(Get(ann)).GetInt(ServerKeys::kCheckedDays, -1); }
 
     CoinDesk desk{settings, accounts};
 };
@@ -51,14 +60,15 @@ TEST_F(CoinDeskTest, TheLoginReplyTellsTheAccountAsItIsNow) {
     accounts.CreditPurchase(ann, "order", "pack", 7000);
 
     const net::Object data = CoinDesk::LoginData(Get(ann));
-    EXPECT_EQ(data.GetString("nn"), "Ann");
-    EXPECT_EQ(data.GetString("pi"), "avatar_grey");
-    EXPECT_EQ(data.GetLong("cn"), 11'850);
-    EXPECT_THAT(data.GetIntArray("gr"), testing::ElementsAre(1, 0, 0));
-    EXPECT_EQ((std::array{data.GetInt("eg"), data.GetInt("bo"), data.GetInt("sh"), data.GetInt("to")}),
+    EXPECT_EQ(data.GetString(ServerKeys::kNickname), "Ann");
+    EXPECT_EQ(data.GetString(ServerKeys::kPhotoId), "avatar_grey");
+    EXPECT_EQ(data.GetLong(ServerKeys::kCoins), 11'850);
+    EXPECT_THAT(data.GetIntArray(ServerKeys::kGameRecords), testing::ElementsAre(1, 0, 0));
+    EXPECT_EQ((std::array{data.GetInt(ServerKeys::kEggs), data.GetInt(ServerKeys::kBombs),
+                          data.GetInt(ServerKeys::kDung), data.GetInt(ServerKeys::kTomatoes)}),
               (std::array{3, 2, 3, 8}));
-    EXPECT_TRUE(data.GetBool("pc"));
-    EXPECT_FALSE(CoinDesk::LoginData(Get(bob)).GetBool("pc", true));
+    EXPECT_TRUE(data.GetBool(ServerKeys::kIsAdFree));
+    EXPECT_FALSE(CoinDesk::LoginData(Get(bob)).GetBool(ServerKeys::kIsAdFree, true));
 }
 
 TEST_F(CoinDeskTest, AtMostTwoDailyAwardsFallWithinAnyTwentyFourHours) {
@@ -97,37 +107,50 @@ TEST_F(CoinDeskTest, TheDailyRewardClimbsForSevenDaysAndStartsAgain) {
     int day = 0;
     for (const int coins : {200, 300, 400, 500, 700, 1000, 2000, 200}) {
         EXPECT_EQ(ClaimedDays(), day % 7);
-        EXPECT_EQ(Gain("dr.dnc"), coins);
+        EXPECT_EQ(Gain(Command(ServerConstants::ACT_DAILYREWARD, ServerConstants::DAILYREWARD_NORMAL_CLAIM)),
+                  coins);
         clock.Advance(kDay - 1);
-        EXPECT_EQ(Gain("dr.ddc"), 0) << "the same server day";
+        EXPECT_EQ(Gain(Command(ServerConstants::ACT_DAILYREWARD, ServerConstants::DAILYREWARD_DOUBLE_CLAIM)),
+                  0)
+            << "the same server day";
         EXPECT_EQ(ClaimedDays(), day++ % 7 + 1);
         clock.Advance(1);
     }
-    EXPECT_EQ(Gain("dr.ddc"), 600);
+    EXPECT_EQ(Gain(Command(ServerConstants::ACT_DAILYREWARD, ServerConstants::DAILYREWARD_DOUBLE_CLAIM)),
+              600);
 
     clock.Advance(2 * kDay);
     EXPECT_EQ(ClaimedDays(), 0);
-    EXPECT_EQ(Gain("dr.dnc"), 200);
+    EXPECT_EQ(Gain(Command(ServerConstants::ACT_DAILYREWARD, ServerConstants::DAILYREWARD_NORMAL_CLAIM)),
+              200);
 }
 
 TEST_F(CoinDeskTest, TheTreasureBoxOpensBetweenFourAndTwentyEightHours) {
-    EXPECT_EQ(Ask("tb.tt").GetString("tbd"), "0") << "never started";
+    EXPECT_EQ(Ask(Command(ServerConstants::ACT_TREASURE_BOX, ServerConstants::TREASURE_BOX_TAKE))
+                  .GetString(ServerKeys::kTreasureBoxData),
+              "0")
+        << "never started";
 
     const std::pair<Milliseconds, bool> cases[] = {
         {4 * kHour - 1, false}, {4 * kHour, true}, {28 * kHour, true}, {28 * kHour + 1, false}};
     for (const auto& [wait, opens] : cases) {
-        EXPECT_EQ(Ask("tb.tr").GetString("tbd"), "1");
+        EXPECT_EQ(Ask(Command(ServerConstants::ACT_TREASURE_BOX, ServerConstants::TREASURE_BOX_RESET))
+                      .GetString(ServerKeys::kTreasureBoxData),
+                  "1");
         clock.Advance(wait);
         const std::int64_t before = Coins(ann);
-        const int coins = std::stoi(Ask("tb.tt").GetString("tbd"));
+        const int coins =
+            std::stoi(Ask(Command(ServerConstants::ACT_TREASURE_BOX, ServerConstants::TREASURE_BOX_TAKE))
+                          .GetString(ServerKeys::kTreasureBoxData));
         EXPECT_TRUE(opens ? coins >= 100 && coins <= 500 : coins == 0) << wait << " ms gave " << coins;
-        EXPECT_EQ(Gain("tb.tt"), 0);
+        EXPECT_EQ(Gain(Command(ServerConstants::ACT_TREASURE_BOX, ServerConstants::TREASURE_BOX_TAKE)), 0);
         EXPECT_EQ(Coins(ann), before + coins);
     }
 }
 
 TEST_F(CoinDeskTest, TheWheelPaysTheListedPrizeOncePerTokenAndThreeTimesADay) {
-    const auto prizes = Ask("alw.lgs").GetObjectArray("ServerSetting");
+    const auto prizes = Ask(Command(ServerConstants::ACT_LUCKY_WHEEL, ServerConstants::LW_GET_SETTINGS))
+                            .GetObjectArray(ServerKeys::kWheelPrizes);
     ASSERT_EQ(prizes.size(), 8U);
     EXPECT_EQ(Spin(""), -1);
     EXPECT_EQ(Spin(std::string(5000, 'x')), -1);
@@ -135,7 +158,7 @@ TEST_F(CoinDeskTest, TheWheelPaysTheListedPrizeOncePerTokenAndThreeTimesADay) {
     std::int64_t expected = 5000;
     for (const char* token : {"a", "b", "c"}) {
         const int prize = Spin(token);
-        expected += prizes.at(prize).GetInt("Quantity");
+        expected += prizes.at(prize).GetInt(ServerKeys::kWheelQuantity);
         EXPECT_EQ(Spin(token), prize);
     }
     EXPECT_EQ(Spin("d"), -1);

@@ -6,8 +6,12 @@
 
 #include "rules/ActionStrings.h"
 #include "rules/ServerConstants.h"
+#include "support/ActionWords.h"
 
 namespace hangars::server {
+
+using rules::ServerConstants;
+using rules::ServerKeys;
 
 using net::EventType;
 using net::Object;
@@ -30,8 +34,8 @@ void ScriptedPlayer::Send(std::string_view command, Object params) {
 }
 
 void ScriptedPlayer::Report(std::string_view command, std::string_view action, Object params) {
-    if (!params.ContainsKey("ai")) params.PutInt("ai", actionId);
-    Send(command, params.PutString("as", action));
+    if (!params.ContainsKey(ServerKeys::kActionId)) params.PutInt(ServerKeys::kActionId, actionId);
+    Send(command, params.PutString(ServerKeys::kActionString, action));
 }
 
 void ScriptedPlayer::CreateRoom(const std::string& name, const std::string& group, int size,
@@ -41,12 +45,16 @@ void ScriptedPlayer::CreateRoom(const std::string& name, const std::string& grou
 
 void ScriptedPlayer::PlayTurn(int number) {
     if (board->HasFinished(turnSeat)) {
-        return Report("ga.ge", rules::EndActionString::ToReport(turnSeat, {turnSeat, 1 - turnSeat}));
+        return Report(GameCommand(ServerConstants::GAME_ENDED),
+                      rules::EndActionString::ToReport(turnSeat, {turnSeat, 1 - turnSeat}));
     }
-    if (numberToMove_ == 0) return Report("ga.ro", rules::RollActionString{turnSeat, number}.ToReport());
+    if (numberToMove_ == 0)
+        return Report(GameCommand(ServerConstants::ROLLED),
+                      rules::RollActionString{turnSeat, number}.ToReport());
     int plane = 0;
     while (!board->CanMove(turnSeat, plane, numberToMove_)) ++plane;
-    Report("ga.ps", rules::MoveActionString{turnSeat, numberToMove_, plane}.ToReport());
+    Report(GameCommand(ServerConstants::PLANE_SELECTED),
+           rules::MoveActionString{turnSeat, numberToMove_, plane}.ToReport());
 }
 
 std::optional<net::Event> ScriptedPlayer::Take(EventType type) {
@@ -72,19 +80,21 @@ std::vector<std::string> ScriptedPlayer::TakeActions() { return std::exchange(ac
 void ScriptedPlayer::OnEvent(const net::Event& event) {
     events.push_back(event);
     if (event.type == EventType::Connection && event.success) {
-        client->Login(loginName_, "x", rules::kZoneName,
-                      Object().PutString("pw", "blankcred0").PutBool("rl", false));
+        client->Login(
+            loginName_, "x", rules::kZoneName,
+            Object().PutString(ServerKeys::kPassword, "blankcred0").PutBool(ServerKeys::kRoomGroups, false));
     } else if (event.type == EventType::Login) {
         id = event.user.name;
-    } else if (event.cmd == "ig") {
-        const std::vector<std::string>& ids = event.params.GetStringArray("pd");
+    } else if (event.cmd == ServerConstants::INIT_GAME) {
+        const std::vector<std::string>& ids = event.params.GetStringArray(ServerKeys::kPlayerIds);
         seat = static_cast<int>(std::find(ids.begin(), ids.end(), id) - ids.begin());
         board.emplace(static_cast<int>(ids.size()));
-    } else if (event.cmd == "gr") {
-        for (const std::string& action : event.params.GetStringArray("aa")) Follow(action);
-    } else if (event.params.ContainsKey("ai")) {
-        EXPECT_EQ(event.params.GetInt("ai"), actionId + rules::kActionIdLead);
-        Follow(event.params.GetString("as"));
+    } else if (event.cmd == ServerConstants::GET_REJOIN_DATA) {
+        for (const std::string& action : event.params.GetStringArray(ServerKeys::kMissedActions))
+            Follow(action);
+    } else if (event.params.ContainsKey(ServerKeys::kActionId)) {
+        EXPECT_EQ(event.params.GetInt(ServerKeys::kActionId), actionId + rules::kActionIdLead);
+        Follow(event.params.GetString(ServerKeys::kActionString));
     }
 }
 

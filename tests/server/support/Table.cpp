@@ -2,7 +2,12 @@
 
 #include <stdexcept>
 
+#include "rules/ServerConstants.h"
+#include "support/ActionWords.h"
+
 namespace hangars::server {
+
+using rules::ServerConstants;
 
 ScriptedPlayer& Table::AddPlayer(const std::string& loginName, int installation, const std::string& address) {
     const std::string token = Token(installation < 0 ? static_cast<int>(players_.size()) : installation);
@@ -28,7 +33,7 @@ void Table::Gather(int count, const std::string& group) {
             player.client->JoinRoom("room", "");
         }
         Pass();
-        player.Send("in.im");
+        player.Send(InitCommand(ServerConstants::INIT_ME));
         Pass();
     }
     roomId = players_[0].client->LastJoinedRoom()->id;
@@ -36,9 +41,9 @@ void Table::Gather(int count, const std::string& group) {
 
 void Table::Start(int count, const std::string& group) {
     Gather(count, count == 4 ? "FD" : group);
-    players_[0].Send("in.sg");
+    players_[0].Send(InitCommand(ServerConstants::START_GAME));
     Pass();
-    for (ScriptedPlayer& player : players_) player.Send("in.cs");
+    for (ScriptedPlayer& player : players_) player.Send(InitCommand(ServerConstants::CAN_START_GAME));
     Pass();
     for (ScriptedPlayer& player : players_) player.events.clear();
 }
@@ -55,9 +60,10 @@ net::Object Table::Rejoin(int index) {
     Pass();
     player.client->JoinRoom(roomId, server.settings.passwords.rejoin);
     Pass();
-    player.Send("ga.gr", net::Object().PutInt("la", player.actionId));
+    player.Send(GameCommand(ServerConstants::GET_REJOIN_DATA),
+                net::Object().PutInt(rules::ServerKeys::kLastActionId, player.actionId));
     Pass();
-    return player.Take("gr").value();
+    return player.Take(ServerConstants::GET_REJOIN_DATA).value();
 }
 
 void Table::Report(int index, std::string_view command, std::string_view action, net::Object params) {
