@@ -8,6 +8,7 @@
 #include "game/services/OnlineSaveUtil.h"
 #include "game/services/PrefsUtil.h"
 #include "net/Object.h"
+#include "rules/ServerConstants.h"
 #include "ui/Localization.h"
 
 namespace hangars {
@@ -132,7 +133,7 @@ TEST(Player, OnlyMyOwnRecordAndCoinsAreKept) {
     EXPECT_EQ(other.GetRecrodSaveString(), "0#0#0");
     EXPECT_EQ(other.coins, 0);
 
-    me.SetGameRecords(net::Object().PutIntArray("gr", {8, 8}), /*byId=*/false);
+    me.SetGameRecords(net::Object().PutIntArray(rules::ServerKeys::kGameRecords, {8, 8}), /*byId=*/false);
     EXPECT_EQ(me.GetRecrodSaveString(), "1#2#3");
     EXPECT_EQ(PrefsUtil::GetInt(PrefsUtil::WinCount, 0), 1);
 }

@@ -2,10 +2,13 @@
 #include "engine/Random.h"
 #include "game/menu/GUIFriend4XLobby.h"
 #include "game/services/OnlineSaveUtil.h"
+#include "rules/ServerConstants.h"
 #include "ui/TextInput.h"
 
 namespace hangars {
 namespace {
+
+using rules::ServerKeys;
 
 using ui::Localize;
 
@@ -185,10 +188,13 @@ TEST_F(FriendGames, ASeatShowsTheLastCleanNicknameOrElseTheId) {
         std::vector<net::Object> entries;
         entries.reserve(nicknames.size());
         for (const std::string& nickname : nicknames) {
-            entries.push_back(net::Object().PutString("id", Id()).PutString("nn", nickname));
+            entries.push_back(net::Object()
+                                  .PutString(ServerKeys::kLobbyPlayerId, Id())
+                                  .PutString(ServerKeys::kNickname, nickname));
         }
         game.The<GUIFriend4XLobby>().OnExtensionResponse(
-            {.cmd = "lru", .params = net::Object().PutObjectArray("PDL", entries)});
+            {.cmd = rules::ServerConstants::LOBBY_ROOM_UPDATE,
+             .params = net::Object().PutObjectArray(ServerKeys::kLobbyPlayers, entries)});
         return NameAt(1);
     };
     EXPECT_EQ(update({"First", "[FF0000]Second"}), "Second");

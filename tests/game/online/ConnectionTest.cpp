@@ -6,10 +6,14 @@
 #include "game/services/AdsUtil.h"
 #include "game/services/MiniGameUtil.h"
 #include "game/services/PrefsUtil.h"
+#include "rules/ServerConstants.h"
 #include "ui/Localization.h"
 
 namespace hangars {
 namespace {
+
+using rules::ServerConstants;
+using rules::ServerKeys;
 
 using net::MessageType;
 using Door = ScriptedServer::Door;
@@ -27,27 +31,30 @@ protected:
 TEST_F(Connection, AGuestKeepsTheIdThatTheServerGives) {
     LogIn();
     const net::Object first = LastLogin();
-    EXPECT_EQ(first.GetString("name"), "guest");
-    EXPECT_EQ(first.GetObject("p"), net::Object()
-                                        .PutInt("ve", 25)
-                                        .PutString("cc", "")
-                                        .PutString("dt", "A")
-                                        .PutString("di", "")
-                                        .PutBool("rl", false)
-                                        .PutString("pw", "blankcred0"));
+    EXPECT_EQ(first.GetString(net::keys::kName), "guest");
+    EXPECT_EQ(first.GetObject(net::keys::kParams), net::Object()
+                                                       .PutInt("ve", 25)
+                                                       .PutString("cc", "")
+                                                       .PutString("dt", "A")
+                                                       .PutString("di", "")
+                                                       .PutBool("rl", false)
+                                                       .PutString("pw", "blankcred0"));
     EXPECT_EQ(State().GetOriginalPID(), ScriptedServer::kPlayerId);
 
     Controller().RetryConnection(/*forceReconnect=*/true);
     game.Wait(1);
     const net::Object second = LastLogin();
-    EXPECT_EQ(second.GetString("name"), ScriptedServer::kPlayerId);
-    EXPECT_FALSE(second.GetObject("p").ContainsKey("cc"));
-    EXPECT_FALSE(second.GetObject("p").ContainsKey("rl"));
+    EXPECT_EQ(second.GetString(net::keys::kName), ScriptedServer::kPlayerId);
+    EXPECT_FALSE(second.GetObject(net::keys::kParams).ContainsKey(ServerKeys::kCountryCode));
+    EXPECT_FALSE(second.GetObject(net::keys::kParams).ContainsKey(ServerKeys::kRoomGroups));
 }
 
 TEST_F(Connection, TheLoginDataMakeThePlayer) {
-    server.loginData.PutBool("pc", true).PutInt("cd", 4);
-    server.loginData.PutInt("eg", 1).PutInt("bo", 2).PutInt("sh", 3).PutInt("to", 4);
+    server.loginData.PutBool(ServerKeys::kIsAdFree, true).PutInt(ServerKeys::kCheckedDays, 4);
+    server.loginData.PutInt(ServerKeys::kEggs, 1)
+        .PutInt(ServerKeys::kBombs, 2)
+        .PutInt(ServerKeys::kDung, 3)
+        .PutInt(ServerKeys::kTomatoes, 4);
     LogIn();
 
     EXPECT_EQ(State().me->nickname, "Amelia");
@@ -74,7 +81,7 @@ TEST_F(Connection, ATamperedIdIsPutBackBeforeAnyLogin) {
     EXPECT_TRUE(LastLogin().IsEmpty());
 
     Controller().RetryConnection(/*forceReconnect=*/false);
-    EXPECT_EQ(LastLogin().GetString("name"), ScriptedServer::kPlayerId);
+    EXPECT_EQ(LastLogin().GetString(net::keys::kName), ScriptedServer::kPlayerId);
     EXPECT_EQ(server.connections, 2);
 }
 
@@ -153,14 +160,18 @@ TEST_F(Connection, FreeCoinsWaitForTheLoginAndTheLastWishCounts) {
     menu.AddFreeCoins(/*reconnectIfNeeded=*/true, "daw", 500);
     game.Wait(2);
 
-    EXPECT_EQ(server.Take("af"), std::vector{net::Object().PutString("ft", "daw").PutInt("cn", 500)});
+    EXPECT_EQ(server.Take(ServerConstants::ADD_FREE_COINS),
+              std::vector{
+                  net::Object().PutString(ServerKeys::kFreeCoinKind, "daw").PutInt(ServerKeys::kCoins, 500)});
     EXPECT_EQ(server.connections, 2);
 }
 
 TEST_F(Connection, InvitationsAreAskedAboutInTheMenuAndRefusedInAMatch) {
     const net::Object invitation =
-        net::Object().PutInt("id", 5).PutObject("p", net::Object().PutString("nn", "[b]Fuck[/b]"));
-    const std::vector refusal{net::Object().PutInt("id", 5).PutInt("reply", 1)};
+        net::Object()
+            .PutInt(net::keys::kId, 5)
+            .PutObject(net::keys::kParams, net::Object().PutString(ServerKeys::kNickname, "[b]Fuck[/b]"));
+    const std::vector refusal{net::Object().PutInt(net::keys::kId, 5).PutInt(net::keys::kReply, 1)};
     LogIn();
     server.Send(MessageType::Invite, invitation);
     game.WaitFor("DialogMessage");
@@ -171,7 +182,7 @@ TEST_F(Connection, InvitationsAreAskedAboutInTheMenuAndRefusedInAMatch) {
 
     StartMatch({});
     server.Send(MessageType::Invite, invitation);
-    server.Send(MessageType::ModeratorMessage, net::Object().PutString("text", "Closing at ten"));
+    server.Send(MessageType::ModeratorMessage, net::Object().PutString(net::keys::kText, "Closing at ten"));
     game.Step();
     EXPECT_EQ(server.Take(MessageType::InvitationReply), refusal);
     EXPECT_EQ(game.TextOf("DialogTopMessage/LblMessage"), "Closing at ten");
@@ -179,14 +190,14 @@ TEST_F(Connection, InvitationsAreAskedAboutInTheMenuAndRefusedInAMatch) {
 
 TEST_F(Connection, AnInvitationThatMatchmakingHasOvertakenIsRefused) {
     LogIn();
-    server.Send(MessageType::Invite, net::Object().PutInt("id", 5));
+    server.Send(MessageType::Invite, net::Object().PutInt(net::keys::kId, 5));
     game.WaitFor("DialogMessage");
     EnterRoom({});
     game.Tap("DialogMessage/Button1");
     game.Wait(0.5);
 
     EXPECT_EQ(server.Take(MessageType::InvitationReply),
-              std::vector{net::Object().PutInt("id", 5).PutInt("reply", 1)});
+              std::vector{net::Object().PutInt(net::keys::kId, 5).PutInt(net::keys::kReply, 1)});
     EXPECT_EQ(State().gameType, GameType::QuickPlay);
     EXPECT_TRUE(game.IsShown("GUIJoinRoom"));
 }
@@ -202,10 +213,10 @@ struct CountingMiniGame : MiniGamesSFSBaseController {
 TEST_F(Connection, AMiniGameHearsRepliesWhileItIsOpenAndIsRemindedEachMinute) {
     LogIn();
     auto& miniGame = Scene::Get().CreateRoot("MiniGame").Add<CountingMiniGame>();
-    server.Push("lgs");
+    server.Push(ServerConstants::LW_GET_SETTINGS);
     game.Step();
     MiniGameUtil::GetInstance().currentMiniGameType = MiniGameType::LuckyWheel;
-    server.Push("lgs");
+    server.Push(ServerConstants::LW_GET_SETTINGS);
     game.Wait(61);
 
     EXPECT_EQ(miniGame.replies, 1);

@@ -8,9 +8,13 @@
 #include "game/services/PrefsUtil.h"
 #include "rules/ActionStrings.h"
 #include "rules/Bounds.h"
+#include "rules/ServerConstants.h"
 
 namespace hangars {
 namespace {
+
+using rules::ServerConstants;
+using rules::ServerKeys;
 
 constexpr std::int64_t kStartingCoins = 5000;
 constexpr const char* kOpponent = "20000001";
@@ -38,15 +42,18 @@ TEST_F(HostileNumbers, ClocksAtTheIntLimitsShortenNoTurnBeyondItsLength) {
     };
     const Case cases[] = {
         {"a relay stamped at the limit", INT_MAX, std::nullopt},
-        {"a rejoin whose start lies far ahead", 0, net::Object().PutInt("sp", INT_MIN).PutInt("tp", 1)},
-        {"a rejoin whose clock stands at the limit", 0, net::Object().PutInt("sp", -1).PutInt("tp", INT_MAX)},
+        {"a rejoin whose start lies far ahead", 0,
+         net::Object().PutInt(ServerKeys::kSecondsPassed, INT_MIN).PutInt(ServerConstants::TIME_PASSED, 1)},
+        {"a rejoin whose clock stands at the limit", 0,
+         net::Object().PutInt(ServerKeys::kSecondsPassed, -1).PutInt(ServerConstants::TIME_PASSED, INT_MAX)},
     };
     for (const Case& each : cases) {
         Fresh();
         StartMatch({.mySeat = 1});
         if (each.rejoinReply) {
             Restart();
-            server.Push("gr", net::Object(*each.rejoinReply).PutInt("pi", 1));
+            server.Push(ServerConstants::GET_REJOIN_DATA,
+                        net::Object(*each.rejoinReply).PutInt(ServerConstants::PLAYER_INDEX, 1));
             game.WaitUntil([this] { return !game.IsShown("GUIGate"); });
         } else {
             serverSeconds = each.relayStamp;
@@ -69,7 +76,7 @@ TEST_F(HostileNumbers, BalancesCountsBetsAndBasesAtTheLimitsNeitherWrapNorPayThe
         {"my balance at the limit, and a win",
          {},
          [](net::Object& login, net::Object& payload) {
-             login.PutLong("cn", LLONG_MAX);
+             login.PutLong(ServerKeys::kCoins, LLONG_MAX);
              payload.PutLong(std::string("cn") + ScriptedServer::kPlayerId, LLONG_MAX);
          },
          [this] {
@@ -86,17 +93,24 @@ TEST_F(HostileNumbers, BalancesCountsBetsAndBasesAtTheLimitsNeitherWrapNorPayThe
              payload.PutLong(std::string("cn") + kOpponent, LLONG_MIN);
          },
          [this] {
-             server.Push("bti", net::Object().PutInt("si", 1).PutInt("it", 0));
+             server.Push(
+                 ServerConstants::BUY_THROW_ITEM,
+                 net::Object().PutInt(ServerConstants::SENDER_INDEX, 1).PutInt(ServerKeys::kItemType, 0));
              game.Step();
          },
          [this] { EXPECT_GE(game.Match().players[1]->coins, 0); }},
         {"my items at the limit, and a purchase",
          {},
          [](net::Object& login, net::Object&) {
-             login.PutInt("eg", INT_MAX).PutInt("bo", INT_MIN).PutInt("sh", 0).PutInt("to", 0);
+             login.PutInt(ServerKeys::kEggs, INT_MAX)
+                 .PutInt(ServerKeys::kBombs, INT_MIN)
+                 .PutInt(ServerKeys::kDung, 0)
+                 .PutInt(ServerKeys::kTomatoes, 0);
          },
          [this] {
-             server.Push("bti", net::Object().PutInt("si", 0).PutInt("it", 0));
+             server.Push(
+                 ServerConstants::BUY_THROW_ITEM,
+                 net::Object().PutInt(ServerConstants::SENDER_INDEX, 0).PutInt(ServerKeys::kItemType, 0));
              game.Step();
          },
          [] {

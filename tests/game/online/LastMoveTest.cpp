@@ -1,9 +1,14 @@
 #include "ScriptedGame.h"
 #include "game/entity/Player.h"
 #include "game/services/OnlineSaveUtil.h"
+#include "rules/ServerConstants.h"
+#include "support/ActionWords.h"
 
 namespace hangars {
 namespace {
+
+using rules::ServerConstants;
+using rules::ServerKeys;
 
 class LastMove : public ScriptedGame {
 protected:
@@ -21,8 +26,11 @@ protected:
 TEST_F(LastMove, TheWinnerReportsTheEndAndWaitsForItsEcho) {
     ReachLastMove({.mySeat = 0});
     Play({"p020N00"});
-    EXPECT_EQ(WaitForRequest("ga.ge"),
-              net::Object().PutIntArray("fp", {0, 1}).PutString("as", "x0101").PutInt("ai", 1));
+    EXPECT_EQ(WaitForRequest(GameCommand(ServerConstants::GAME_ENDED)),
+              net::Object()
+                  .PutIntArray(ServerKeys::kFinishedPlayers, {0, 1})
+                  .PutString(ServerKeys::kActionString, "x0101")
+                  .PutInt(ServerKeys::kActionId, 1));
     EXPECT_FALSE(IsResultShown());
 
     Relay("x0101");
@@ -43,7 +51,7 @@ TEST_F(LastMove, AConnectionLostBeforeTheResultIsMadeAgain) {
     Play({"p020N00"});
     server.Drop("reset");
     Acknowledge("conn_lost");
-    WaitForRequest("ga.gr");
+    WaitForRequest(GameCommand(ServerConstants::GET_REJOIN_DATA));
     AnswerRejoin(/*turnSeat=*/0);
     Relay("x0101");
     game.Step();

@@ -2,11 +2,16 @@
 #include "game/entity/Player.h"
 #include "game/services/OnlineSaveUtil.h"
 #include "game/services/PrefsUtil.h"
+#include "rules/ServerConstants.h"
+#include "support/ActionWords.h"
 #include "ui/Label.h"
 #include "ui/Localization.h"
 
 namespace hangars {
 namespace {
+
+using rules::ServerConstants;
+using rules::ServerKeys;
 
 using MatchDriving = ScriptedGame;
 
@@ -16,16 +21,22 @@ TEST_F(MatchDriving, TheFirstSeatAsksForTheStartAndAnyMatchTakesOffOnEvenNumbers
     State().replayOpponentID = 9;
     StartMatch({.mySeat = 0});
 
-    EXPECT_EQ(server.Take("in.sg"),
-              std::vector{net::Object().PutString("rn", "G1").PutString("rt", "N").PutInt("rb", 100)});
+    EXPECT_EQ(server.Take(InitCommand(ServerConstants::START_GAME)),
+              std::vector{net::Object()
+                              .PutString(ServerKeys::kRoomGroupName, "G1")
+                              .PutString(ServerKeys::kRoomGroupType, "N")
+                              .PutInt(ServerKeys::kRoomGroupBase, 100)});
     EXPECT_EQ(PrefsUtil::GetInt(PrefsUtil::FirstPlayerTimes, 0), 1);
     EXPECT_EQ(State().replayOpponentID, -1);
 
     EXPECT_EQ(RollDie(2), "r02N0");
     Play({"r02N00"});
     game.TapPlane(MyColour::RED, 1);
-    EXPECT_EQ(WaitForRequest("ga.ps"),
-              net::Object().PutBool("gr", false).PutString("as", "p021N0").PutInt("ai", 0));
+    EXPECT_EQ(WaitForRequest(GameCommand(ServerConstants::PLANE_SELECTED)),
+              net::Object()
+                  .PutBool(ServerKeys::kGotRollBonus, false)
+                  .PutString(ServerKeys::kActionString, "p021N0")
+                  .PutInt(ServerKeys::kActionId, 0));
     EXPECT_FALSE(game.Match().isMoving) << "a move waits for its echo";
 }
 
@@ -39,21 +50,22 @@ TEST_F(MatchDriving, AStartThatFailsLeadsBackToTheMenu) {
     };
     for (const Case& each :
          {Case{1, {}, "network_error", false}, Case{2, {}, "network_error", true},
-          Case{2, {"pb"}, "left_before_start_game", false}, Case{2, {"sg"}, "left_before_start_game", true},
-          Case{2, {"sg"}, "network_error", true, /*firstSeat=*/2}}) {
+          Case{2, {ServerConstants::PLAYER_LEFT_BEFORE_START}, "left_before_start_game", false},
+          Case{2, {ServerConstants::START_GAME}, "left_before_start_game", true},
+          Case{2, {ServerConstants::START_GAME}, "network_error", true, /*firstSeat=*/2}}) {
         game.Kill();
         game.device.saveFiles.clear();
         EnterRoom({});
-        server.Push("ig", StartPayload({.seats = each.seats}));
+        server.Push(ServerConstants::INIT_GAME, StartPayload({.seats = each.seats}));
         for (const std::string& code : each.pushes)
-            server.Push(code, net::Object().PutInt("pi", each.firstSeat));
+            server.Push(code, net::Object().PutInt(ServerConstants::PLAYER_INDEX, each.firstSeat));
         game.WaitFor("DialogMessage");
         EXPECT_EQ(OnlineSaveUtil::GetInt(OnlineSaveUtil::ServerRoomID, -1) >= 0, each.mayRejoin);
         const Ref<GameBoardSFSController> driver = &MatchDriver();
         Acknowledge(each.message);
         game.WaitUntil([&driver] { return !driver; }, /*mostSeconds=*/1);
     }
-    EXPECT_EQ(server.Take("in.pb").size(), 1U);
+    EXPECT_EQ(server.Take(InitCommand(ServerConstants::PLAYER_LEFT_BEFORE_START)).size(), 1U);
 }
 
 TEST_F(MatchDriving, RelaysWaitThroughEveryPauseOfTheBoard) {
@@ -89,7 +101,9 @@ TEST_F(MatchDriving, AThirdSixAfterWhichTheServerKeepsMyTurnLetsMeMoveOnceThePla
         EXPECT_EQ(game.Lands(MyColour::RED), parked);
         EXPECT_TRUE(game.Match().canClickPlane);
         game.TapPlane(MyColour::RED, 2);
-        EXPECT_EQ(WaitForRequest("ga.ps").GetString("as"), "p062N0");
+        EXPECT_EQ(
+            WaitForRequest(GameCommand(ServerConstants::PLANE_SELECTED)).GetString(ServerKeys::kActionString),
+            "p062N0");
 
         Play({"p062N01"});
         EXPECT_EQ(game.CurrentColour(), MyColour::BLUE);
@@ -101,14 +115,15 @@ TEST_F(MatchDriving, ARelayOutOfStepLeadsToARejoin) {
     StartMatch({});
     ++actionCount;
     Relay("r03N01");
-    EXPECT_EQ(WaitForRequest("ga.gr").GetInt("la"), -1);
+    EXPECT_EQ(WaitForRequest(GameCommand(ServerConstants::GET_REJOIN_DATA)).GetInt(ServerKeys::kLastActionId),
+              -1);
     actionCount = 0;
     AnswerRejoin(/*turnSeat=*/0);
 
     RollDie(3);
     Relay("r05N01");
     game.WaitFor("DialogWrongMessage");
-    WaitForRequest("ga.gr");
+    WaitForRequest(GameCommand(ServerConstants::GET_REJOIN_DATA));
     EXPECT_EQ(server.connections, 1);
 }
 
@@ -121,8 +136,10 @@ TEST_F(MatchDriving, ActionsThatMakeNoSenseAreIgnored) {
         Relay(action);
         game.Wait(0.2);
     }
-    server.Push("hp", net::Object().PutInt("pi", 9));
-    server.Push("sc", net::Object().PutInt("pi", -2).PutBool("dc", true));
+    server.Push(ServerConstants::HELP_TO_PLAY, net::Object().PutInt(ServerConstants::PLAYER_INDEX, 9));
+    server.Push(
+        ServerConstants::STATE_CHANGE,
+        net::Object().PutInt(ServerConstants::PLAYER_INDEX, -2).PutBool(ServerKeys::kIsDisconnected, true));
     game.Wait(1.5);
 
     EXPECT_EQ(MatchDriver().actionID, -1);
@@ -136,13 +153,13 @@ TEST_F(MatchDriving, AnEndingOvertakesMyRoll) {
             game.Kill();
             StartMatch({});
             game.Tap("BtnDice");
-            if (isReported) WaitForRequest("ga.ro");
+            if (isReported) WaitForRequest(GameCommand(ServerConstants::ROLLED));
             Relay(ending);
             game.Wait(12);
 
             EXPECT_TRUE(IsResultShown()) << ending;
             EXPECT_EQ(State().GetCoinsFromSave(), 5090);
-            EXPECT_TRUE(server.Take("ga.ro").empty());
+            EXPECT_TRUE(server.Take(GameCommand(ServerConstants::ROLLED)).empty());
             EXPECT_EQ(OnlineSaveUtil::GetInt(OnlineSaveUtil::ServerRoomID, 0), -1);
         }
     }
@@ -151,9 +168,12 @@ TEST_F(MatchDriving, AnEndingOvertakesMyRoll) {
 TEST_F(MatchDriving, MyResignationMayCrossTheOpponentsRoll) {
     StartMatch({.mySeat = 1});
     MatchDriver().TellServerToResign();
-    EXPECT_EQ(
-        WaitForRequest("ga.rs"),
-        net::Object().PutInt("wi", 0).PutString("ws", "20000000").PutString("as", "s10").PutInt("ai", -1));
+    EXPECT_EQ(WaitForRequest(GameCommand(ServerConstants::RESIGN)),
+              net::Object()
+                  .PutInt(ServerKeys::kWinnerIndex, 0)
+                  .PutString(ServerKeys::kWinnerId, "20000000")
+                  .PutString(ServerKeys::kActionString, "s10")
+                  .PutInt(ServerKeys::kActionId, -1));
     Relay("r01N01");
     Relay("s10");
     game.WaitUntil([this] { return IsResultShown(); });
@@ -167,7 +187,8 @@ TEST_F(MatchDriving, AnotherSeatsResignationRestartsMyTurn) {
     game.Wait(4);
 
     EXPECT_TRUE(game.Match().ExitIcons[2]->ActiveSelf());
-    EXPECT_TRUE(server.Take("ga.ro").empty()) << "the roll that was overtaken is not sent again";
+    EXPECT_TRUE(server.Take(GameCommand(ServerConstants::ROLLED)).empty())
+        << "the roll that was overtaken is not sent again";
     EXPECT_EQ(RollDie(5), "r05N0");
 }
 
@@ -183,30 +204,31 @@ TEST_F(MatchDriving, TheFirstRollsOfBothSeatsMultiplyTheStake) {
 
 TEST_F(MatchDriving, IPlayForASeatThatIsAwayUntilItRollsAgain) {
     StartMatch({.mySeat = 1});
-    server.Push("hp", net::Object().PutInt("pi", 0));
-    EXPECT_TRUE(WaitForRequest("ga.ro").GetBool("hp"));
+    server.Push(ServerConstants::HELP_TO_PLAY, net::Object().PutInt(ServerConstants::PLAYER_INDEX, 0));
+    EXPECT_TRUE(WaitForRequest(GameCommand(ServerConstants::ROLLED)).GetBool(ServerKeys::kIsHelpToPlay));
     EXPECT_TRUE(game.IsShown("SeatPanel2/ImgAutoPlay"));
 
-    Relay("r06N00", net::Object().PutBool("hp", true));
-    const std::string move = WaitForRequest("ga.ps", /*mostSeconds=*/0.1).GetString("as");
+    Relay("r06N00", net::Object().PutBool(ServerKeys::kIsHelpToPlay, true));
+    const std::string move = WaitForRequest(GameCommand(ServerConstants::PLANE_SELECTED), /*mostSeconds=*/0.1)
+                                 .GetString(ServerKeys::kActionString);
     EXPECT_TRUE(move.starts_with("p06") && move.ends_with("Y0")) << move;
 
     Play({move + "0", "r02N00"});
     EXPECT_FALSE(game.IsShown("ImgAutoPlay"));
-    EXPECT_TRUE(server.Take("ga.ps").empty());
+    EXPECT_TRUE(server.Take(GameCommand(ServerConstants::PLANE_SELECTED)).empty());
 }
 
 TEST_F(MatchDriving, TheCountdownsPlayForAnIdlePlayer) {
     StartMatch({});
     game.LoadDice(4);
-    const net::Object roll = WaitForRequest("ga.ro", /*mostSeconds=*/6);
-    EXPECT_TRUE(roll.GetBool("ie"));
+    const net::Object roll = WaitForRequest(GameCommand(ServerConstants::ROLLED), /*mostSeconds=*/6);
+    EXPECT_TRUE(roll.GetBool(ServerKeys::kIsCountDownEnded));
 
-    Relay("r04N00", net::Object().PutInt("cl", 4));
+    Relay("r04N00", net::Object().PutInt(ServerKeys::kChancesLeft, 4));
     game.Wait(5.3);
     EXPECT_EQ(game.TextOf("LblNoActionLeft"), ui::Localize("no_action_left") + " 4");
-    EXPECT_TRUE(server.Take("ga.ps").empty());
-    WaitForRequest("ga.ps", /*mostSeconds=*/0.3);
+    EXPECT_TRUE(server.Take(GameCommand(ServerConstants::PLANE_SELECTED)).empty());
+    WaitForRequest(GameCommand(ServerConstants::PLANE_SELECTED), /*mostSeconds=*/0.3);
 }
 
 TEST_F(MatchDriving, LagBeyondFiveSecondsShortensTheTurn) {
@@ -226,32 +248,34 @@ TEST_F(MatchDriving, TimeInTheBackgroundCountsAgainstMyTurn) {
     game.Send({.type = InputEvent::Type::Background});
     game.StepAlone(10);
     game.Send({.type = InputEvent::Type::Foreground});
-    WaitForRequest("ga.ro", /*mostSeconds=*/1);
+    WaitForRequest(GameCommand(ServerConstants::ROLLED), /*mostSeconds=*/1);
 }
 
 TEST_F(MatchDriving, AReportIsSentOnceMoreBeforeTheGameReconnects) {
     StartMatch({});
     RollDie(3);
-    EXPECT_EQ(WaitForRequest("ga.ro", /*mostSeconds=*/3.1).GetInt("ai"), -1);
+    EXPECT_EQ(WaitForRequest(GameCommand(ServerConstants::ROLLED), /*mostSeconds=*/3.1)
+                  .GetInt(ServerKeys::kActionId),
+              -1);
     game.Wait(4.9);
     EXPECT_FALSE(game.IsShown("DialogNetworkDelay"));
     game.WaitFor("DialogNetworkDelay", /*mostSeconds=*/0.2);
 
-    WaitForRequest("ga.gr");
+    WaitForRequest(GameCommand(ServerConstants::GET_REJOIN_DATA));
     EXPECT_EQ(server.connections, 2);
-    EXPECT_TRUE(server.Take("ga.ro").empty());
+    EXPECT_TRUE(server.Take(GameCommand(ServerConstants::ROLLED)).empty());
 }
 
 TEST_F(MatchDriving, ASilentServerIsPingedTwiceAndAnyWordFromItIsEnough) {
     StartMatch({.mySeat = 1});
     game.Wait(15);
-    EXPECT_EQ(server.Take("gc").size(), 2U);
+    EXPECT_EQ(server.Take(ServerConstants::GET_USER_COUNT).size(), 2U);
     game.WaitFor("DialogNetworkDelay", /*mostSeconds=*/0.5);
 
     Play({"r02N00"});
     EXPECT_FALSE(game.IsShown("DialogNetworkDelay"));
-    WaitForRequest("gc");
-    server.Push("gc");
+    WaitForRequest(ServerConstants::GET_USER_COUNT);
+    server.Push(ServerConstants::GET_USER_COUNT);
     game.Wait(15);
     EXPECT_FALSE(game.IsShown("DialogNetworkDelay"));
     EXPECT_EQ(server.connections, 1);
@@ -263,7 +287,7 @@ TEST_F(MatchDriving, TheBackKeyDoesNotCallOffAReconnect) {
     game.WaitFor("DialogNetworkDelay");
     game.Press(Key::Escape);
 
-    WaitForRequest("ga.gr");
+    WaitForRequest(GameCommand(ServerConstants::GET_REJOIN_DATA));
 }
 
 TEST_F(MatchDriving, ADelayThatPassesOverThePauseDialogLeavesTheBoardPlayable) {
@@ -275,7 +299,9 @@ TEST_F(MatchDriving, ADelayThatPassesOverThePauseDialogLeavesTheBoardPlayable) {
     game.Wait(0.1);
 
     game.TapPlane(MyColour::RED, 3);
-    EXPECT_EQ(WaitForRequest("ga.ps", /*mostSeconds=*/1).GetString("as"), "p023N0");
+    EXPECT_EQ(WaitForRequest(GameCommand(ServerConstants::PLANE_SELECTED), /*mostSeconds=*/1)
+                  .GetString(ServerKeys::kActionString),
+              "p023N0");
     game.Tap("BtnPause");
     game.WaitFor("DialogPause", /*mostSeconds=*/1);
 }
@@ -283,11 +309,11 @@ TEST_F(MatchDriving, ADelayThatPassesOverThePauseDialogLeavesTheBoardPlayable) {
 TEST_F(MatchDriving, AMinuteOfOtherPlayersTurnsSendsAKeepAlive) {
     StartMatch({.mySeat = 3, .seats = 4});
     for (int turn = 0; turn < 13; ++turn) {
-        EXPECT_TRUE(server.Take("ga.al").empty());
+        EXPECT_TRUE(server.Take(GameCommand(ServerConstants::ALIVE)).empty());
         game.Wait(4.9);
         Play({turn % 2 == 0 ? "r01N01" : "r11N00"});
     }
-    EXPECT_EQ(server.Take("ga.al").size(), 1U);
+    EXPECT_EQ(server.Take(GameCommand(ServerConstants::ALIVE)).size(), 1U);
 }
 
 }  // namespace

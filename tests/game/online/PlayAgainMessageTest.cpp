@@ -2,9 +2,13 @@
 #include "game/entity/RoomGroup.h"
 #include "game/menu/GUIJoinRoom.h"
 #include "game/menu/GUIMainMenu.h"
+#include "rules/ServerConstants.h"
 
 namespace hangars {
 namespace {
+
+using rules::ServerConstants;
+using rules::ServerKeys;
 
 using PlayAgainMessage = ScriptedGame;
 
@@ -35,22 +39,25 @@ TEST_F(PlayAgainMessage, IsTakenOnlyFromTheLastOpponentWhileTheTwoAgree) {
         State().currentRoomGroup = std::make_shared<RoomGroup>("1#G1#a#b#c#200#100#N#T", "");
         game.The<GUIMainMenu>().SwitchPage(game.The<GUIJoinRoom>(), /*isMoveToLeftSide=*/true);
         if (each.gameType != GameType::PlayAgainInvitee) {
-            WaitForRequest("gm");
-            server.Push("gm", net::Object().PutLong("con", 5000));
+            WaitForRequest(ServerConstants::GET_MY_RECORD);
+            server.Push(ServerConstants::GET_MY_RECORD,
+                        net::Object().PutLong(ServerKeys::kServerCoins, 5000));
             server.AdmitToRoom();
         }
         game.Wait(1);
-        server.Take("gm");
+        server.Take(ServerConstants::GET_MY_RECORD);
 
         server.Send(
             net::MessageType::PrivateMessage,
             net::Object()
-                .PutString(net::keys::kText, "pgr")
+                .PutString(net::keys::kText, ServerConstants::PLAYAGAIN_ROOM)
                 .PutObject(net::keys::kUser, net::ToObject(net::User{each.sender, "20000001"}))
-                .PutObject(net::keys::kParams, net::Object().PutInt("ri", 77).PutString("rp", "pa1")));
+                .PutObject(net::keys::kParams, net::Object()
+                                                   .PutInt(ServerKeys::kRoomId, 77)
+                                                   .PutString(ServerKeys::kPlayAgainPassword, "pa1")));
         game.Wait(0.5);
 
-        EXPECT_EQ(!server.Take("gm").empty(), each.isTaken);
+        EXPECT_EQ(!server.Take(ServerConstants::GET_MY_RECORD).empty(), each.isTaken);
         EXPECT_EQ(State().gameType, each.isTaken ? GameType::PlayAgainInvitee : each.gameType);
     }
 }

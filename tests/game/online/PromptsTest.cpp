@@ -2,6 +2,8 @@
 #include "game/match/DialogBottomMessage.h"
 #include "game/match/DialogPlayerInfo.h"
 #include "game/match/DrawRequestEffect.h"
+#include "rules/ServerConstants.h"
+#include "support/ActionWords.h"
 #include "ui/Button.h"
 #include "ui/Localization.h"
 #include "ui/Sprite.h"
@@ -9,10 +11,13 @@
 namespace hangars {
 namespace {
 
+using rules::ServerConstants;
+using rules::ServerKeys;
+
 class Prompts : public ScriptedGame {
 protected:
     void ReceiveDrawOffer() {
-        server.Push("dr", net::Object().PutInt("si", 0));
+        server.Push(ServerConstants::DRAW_REQUEST, net::Object().PutInt(ServerConstants::SENDER_INDEX, 0));
         game.Step();
     }
 
@@ -25,7 +30,9 @@ protected:
     DialogPlayerInfo& MyCard() { return *Panel(0).dialogPlayerInfo; }
 
     static std::vector<net::Object> Reply(bool accepts) {
-        return {net::Object().PutBool("rp", accepts).PutInt("si", 1)};
+        return {net::Object()
+                    .PutBool(ServerKeys::kIsDrawAccepted, accepts)
+                    .PutInt(ServerConstants::SENDER_INDEX, 1)};
     }
 };
 
@@ -40,7 +47,8 @@ TEST_F(Prompts, MyCardResignsOnMyTurnAfterTenTurns) {
     EXPECT_EQ(game.TextOf("DialogPlayerInfo/LblID"), "ID : 10000001");
     game.Tap("BtnResign");
     game.Tap("DialogBottomMessage/BtnYes");
-    EXPECT_EQ(WaitForRequest("ga.rs").GetString("as"), "s01");
+    EXPECT_EQ(WaitForRequest(GameCommand(ServerConstants::RESIGN)).GetString(ServerKeys::kActionString),
+              "s01");
     EXPECT_FALSE(game.IsShown("DialogPlayerInfo"));
 
     Play({"r01N01"});
@@ -63,27 +71,29 @@ TEST_F(Prompts, EveryOfferOfADrawGetsExactlyOneAnswer) {
     game.Wait(1);
     ReceiveDrawOffer();
     game.Wait(9.9);
-    EXPECT_TRUE(server.Take("ga.dy").empty());
+    EXPECT_TRUE(server.Take(GameCommand(ServerConstants::DRAW_REPLY)).empty());
     game.Wait(1);
-    EXPECT_EQ(server.Take("ga.dy"), Reply(false));
+    EXPECT_EQ(server.Take(GameCommand(ServerConstants::DRAW_REPLY)), Reply(false));
     EXPECT_FALSE(game.IsShown("DialogBottomMessage"));
 
     ReceiveDrawOffer();
     MatchDriver().BtnResignClicked();
     game.Wait(6);
-    EXPECT_EQ(server.Take("ga.dy"), Reply(false));
+    EXPECT_EQ(server.Take(GameCommand(ServerConstants::DRAW_REPLY)), Reply(false));
 
     ReceiveDrawOffer();
     game.Tap("DialogBottomMessage/BtnYes");
     game.TapAt(game.PlaceOf(game.Find("DialogBottomMessage/BtnNo")));
     game.Wait(11);
-    EXPECT_EQ(server.Take("ga.dy"), Reply(true));
-    EXPECT_TRUE(server.Take("ga.rs").empty());
+    EXPECT_EQ(server.Take(GameCommand(ServerConstants::DRAW_REPLY)), Reply(true));
+    EXPECT_TRUE(server.Take(GameCommand(ServerConstants::RESIGN)).empty());
 }
 
 TEST_F(Prompts, ARefusalHasOneButtonAndGoesByItself) {
     StartMatch({.mySeat = 1});
-    server.Push("dy", net::Object().PutInt("si", 0).PutBool("rp", false));
+    server.Push(
+        ServerConstants::DRAW_REPLY,
+        net::Object().PutInt(ServerConstants::SENDER_INDEX, 0).PutBool(ServerKeys::kIsDrawAccepted, false));
     game.Wait(1);
     EXPECT_FALSE(game.IsShown("BtnYes"));
     EXPECT_EQ(game.TextOf("BtnNo"), ui::Localize("yes"));
@@ -103,8 +113,8 @@ TEST_F(Prompts, APromptOfNoKnownKindIsEmptyAsksAndWaitsForItsAnswer) {
     game.Tap("DialogBottomMessage/BtnYes");
     game.Wait(1);
     EXPECT_FALSE(game.IsShown("DialogBottomMessage"));
-    EXPECT_TRUE(server.Take("ga.dy").empty());
-    EXPECT_TRUE(server.Take("ga.rs").empty());
+    EXPECT_TRUE(server.Take(GameCommand(ServerConstants::DRAW_REPLY)).empty());
+    EXPECT_TRUE(server.Take(GameCommand(ServerConstants::RESIGN)).empty());
 }
 
 TEST_F(Prompts, TheSpinnerShowsOnlyInAWaitOfASecond) {

@@ -1,10 +1,15 @@
 #include "ScriptedGame.h"
 #include "game/entity/Player.h"
 #include "game/services/OnlineSaveUtil.h"
+#include "rules/ServerConstants.h"
+#include "support/ActionWords.h"
 #include "ui/Sprite.h"
 
 namespace hangars {
 namespace {
+
+using rules::ServerConstants;
+using rules::ServerKeys;
 
 using Rejoin = ScriptedGame;
 
@@ -16,7 +21,8 @@ TEST_F(Rejoin, ALostConnectionIsMadeAgainAndTheMissedActionsAreReplayed) {
     server.Drop("reset");
     Acknowledge("conn_lost");
     EXPECT_EQ(game.device.EventLines().back(), "Connection_lost reason=reset");
-    EXPECT_EQ(WaitForRequest("ga.gr").GetInt("la"), 1);
+    EXPECT_EQ(WaitForRequest(GameCommand(ServerConstants::GET_REJOIN_DATA)).GetInt(ServerKeys::kLastActionId),
+              1);
 
     AnswerRejoin(/*turnSeat=*/1, {"r16N01", "p162Y01", "r14N01"});
 
@@ -25,7 +31,9 @@ TEST_F(Rejoin, ALostConnectionIsMadeAgainAndTheMissedActionsAreReplayed) {
     EXPECT_NE(game.Lands(MyColour::BLUE)[2], parked[2]);
     EXPECT_EQ(game.Match().btnDiceImg->sprite, "dice_4");
     game.TapPlane(MyColour::BLUE, 2);
-    EXPECT_EQ(WaitForRequest("ga.ps").GetString("as"), "p142N0");
+    EXPECT_EQ(
+        WaitForRequest(GameCommand(ServerConstants::PLANE_SELECTED)).GetString(ServerKeys::kActionString),
+        "p142N0");
 }
 
 TEST_F(Rejoin, RelaysDuringTheRejoinFollowTheMissedOnesWithoutRepeats) {
@@ -35,8 +43,10 @@ TEST_F(Rejoin, RelaysDuringTheRejoinFollowTheMissedOnesWithoutRepeats) {
     Relay("r02N00");
     serverSeconds = 41;
     Relay("p020N01");
-    server.Push("gr",
-                net::Object().PutInt("sp", 41).PutStringArray("aa", {"r02N00"}).PutIntArray("at", {40}));
+    server.Push(ServerConstants::GET_REJOIN_DATA, net::Object()
+                                                      .PutInt(ServerKeys::kSecondsPassed, 41)
+                                                      .PutStringArray(ServerKeys::kMissedActions, {"r02N00"})
+                                                      .PutIntArray(ServerKeys::kMissedTimes, {40}));
     Relay("r11N00");
     game.WaitUntil([this] { return !game.IsShown("GUIGate"); });
 
@@ -60,7 +70,9 @@ TEST_F(Rejoin, MyTurnGoesOnWhereItWas) {
 
         EXPECT_EQ(game.Match().canClickPlane, each.choosesPlane);
         EXPECT_EQ(game.Match().canRollDice, !each.choosesPlane);
-        WaitForRequest(each.choosesPlane ? "ga.ps" : "ga.ro", /*mostSeconds=*/6);
+        WaitForRequest(each.choosesPlane ? GameCommand(ServerConstants::PLANE_SELECTED)
+                                         : GameCommand(ServerConstants::ROLLED),
+                       /*mostSeconds=*/6);
     }
 }
 
@@ -100,10 +112,11 @@ TEST_F(Rejoin, AReplayThatEndsInMyTurnLetsMeZoom) {
 
 TEST_F(Rejoin, ARequestForHelpIsAnsweredWithWhatTheTurnNeeds) {
     StartMatch({.mySeat = 1});
-    for (const char* wanted : {"ga.ro", "ga.ps"}) {
+    for (const std::string& wanted :
+         {GameCommand(ServerConstants::ROLLED), GameCommand(ServerConstants::PLANE_SELECTED)}) {
         Restart();
         AnswerRejoin(/*turnSeat=*/0);
-        server.Push("hp", net::Object().PutInt("pi", 0));
+        server.Push(ServerConstants::HELP_TO_PLAY, net::Object().PutInt(ServerConstants::PLAYER_INDEX, 0));
         WaitForRequest(wanted);
         Play({"r02N00"});
     }
@@ -115,7 +128,7 @@ TEST_F(Rejoin, OnlyCompletedActionsOfThisMatchAreSaved) {
     OnlineSaveUtil::SaveValue(OnlineSaveUtil::LastAction, "r02N00");
     OnlineSaveUtil::SaveValue(OnlineSaveUtil::HasRatioCount, true);
     StartMatch({.isRatioZone = true});
-    EXPECT_EQ(Restart().GetInt("la"), -1);
+    EXPECT_EQ(Restart().GetInt(ServerKeys::kLastActionId), -1);
     AnswerRejoin(/*turnSeat=*/0);
     EXPECT_EQ(RollDie(3), "r03N3");
 
@@ -127,7 +140,8 @@ TEST_F(Rejoin, OnlyCompletedActionsOfThisMatchAreSaved) {
 
 TEST_F(Rejoin, PurchasesAndResignationsAreRemembered) {
     StartMatch({.seats = 4});
-    server.Push("bti", net::Object().PutInt("si", 1).PutInt("it", 0));
+    server.Push(ServerConstants::BUY_THROW_ITEM,
+                net::Object().PutInt(ServerConstants::SENDER_INDEX, 1).PutInt(ServerKeys::kItemType, 0));
     Play({"S2000102130"});
     Restart();
     AnswerRejoin(/*turnSeat=*/0);
@@ -142,11 +156,13 @@ TEST_F(Rejoin, WhatCannotBeTakenUpCountsAsEnded) {
         std::function<void()> damage;
         std::optional<net::Object> reply;
     };
-    const net::Object running = net::Object().PutInt("sp", 9);
+    const net::Object running = net::Object().PutInt(ServerKeys::kSecondsPassed, 9);
     const std::vector<Case> cases = {
         {[] {}, std::nullopt},
         {[] {}, net::Object()},
-        {[] {}, net::Object(running).PutStringArray("aa", {"r01N01", "r11N00"}).PutIntArray("at", {3})},
+        {[] {}, net::Object(running)
+                    .PutStringArray(ServerKeys::kMissedActions, {"r01N01", "r11N00"})
+                    .PutIntArray(ServerKeys::kMissedTimes, {3})},
         {[] { Save::SaveStringArray(Save::PlayerNicknames, {"one"}); }, running},
         {[] {
              Save::SaveStringArray(Save::PlayerIDs, {"a", "b"}, kEncrypted);
@@ -157,14 +173,14 @@ TEST_F(Rejoin, WhatCannotBeTakenUpCountsAsEnded) {
              Save::SaveIntArray(Save::PlayerStates, {0, 7});
          },
          running},
-        {[] {}, net::Object(running).PutInt("pi", 2)},
+        {[] {}, net::Object(running).PutInt(ServerConstants::PLAYER_INDEX, 2)},
     };
     for (const Case& each : cases) {
         game.Kill();
         StartMatch({});
         Restart();
         each.damage();
-        if (each.reply) server.Push("gr", *each.reply);
+        if (each.reply) server.Push(ServerConstants::GET_REJOIN_DATA, *each.reply);
         Acknowledge("game_ended");
         game.WaitForScene(GameUtil::SCENE_MAIN_MENU);
         game.Wait(1);

@@ -5,23 +5,28 @@
 #include "game/menu/GUIJoinRoom.h"
 #include "game/menu/GUIMainMenu.h"
 #include "rules/ActionStrings.h"
+#include "rules/ServerConstants.h"
+#include "support/ActionWords.h"
 #include "ui/Localization.h"
 
 namespace hangars {
 namespace {
 
+using rules::ServerConstants;
+using rules::ServerKeys;
+
 const char* CodeOf(std::string_view action) {
     switch (rules::KindOf(action)) {
         case rules::ActionKind::Move:
-            return "ps";
+            return ServerConstants::PLANE_SELECTED;
         case rules::ActionKind::End:
-            return "ge";
+            return ServerConstants::GAME_ENDED;
         case rules::ActionKind::Resign:
-            return "rs";
+            return ServerConstants::RESIGN;
         case rules::ActionKind::Resign4X:
-            return "rs4";
+            return ServerConstants::RESIGN4X;
         default:
-            return "ro";
+            return ServerConstants::ROLLED;
     }
 }
 
@@ -46,9 +51,10 @@ net::Object ScriptedGame::StartPayload(const Table& table) {
     for (int seat = 0; seat < table.seats; ++seat) {
         ids.push_back(seat == table.mySeat ? ScriptedServer::kPlayerId : fmt::format("2000000{}", seat));
         nicknames.push_back(fmt::format("[FF0000]Seat {}", seat));
-        payload.PutLong("cn" + ids.back(), 5000);
+        payload.PutLong(ServerKeys::kCoins + ids.back(), 5000);
     }
-    return payload.PutStringArray("pd", ids).PutStringArray("nn", nicknames);
+    return payload.PutStringArray(ServerKeys::kPlayerIds, ids)
+        .PutStringArray(ServerKeys::kNickname, nicknames);
 }
 
 void ScriptedGame::EnterRoom(const Table& table) {
@@ -60,39 +66,44 @@ void ScriptedGame::EnterRoom(const Table& table) {
         table.seats == 4 ? RoomGroup::ForFriends(4)
                          : RoomGroup(table.group.empty() ? usualGroup : table.group, ""));
     game.The<GUIMainMenu>().SwitchPage(game.The<GUIJoinRoom>(), /*isMoveToLeftSide=*/true);
-    WaitForRequest("gm");
-    server.Push("gm", net::Object().PutLong("con", 5000));
+    WaitForRequest(ServerConstants::GET_MY_RECORD);
+    server.Push(ServerConstants::GET_MY_RECORD, net::Object().PutLong(ServerKeys::kServerCoins, 5000));
     server.AdmitToRoom();
-    WaitForRequest("in.im");
+    WaitForRequest(InitCommand(ServerConstants::INIT_ME));
 }
 
 // "sg" follows "ig" within one frame, as it does for every seat but the first.
 void ScriptedGame::StartMatch(const Table& table, std::optional<net::Object> payload) {
     EnterRoom(table);
-    server.Push("ig", payload ? *payload : StartPayload(table));
-    server.Push("sg");
-    WaitForRequest("in.cs");
-    server.Push("cs");
+    server.Push(ServerConstants::INIT_GAME, payload ? *payload : StartPayload(table));
+    server.Push(ServerConstants::START_GAME);
+    WaitForRequest(InitCommand(ServerConstants::CAN_START_GAME));
+    server.Push(ServerConstants::CAN_START_GAME);
     game.WaitUntil([this] { return !game.IsShown("GUIGate"); });
 }
 
 net::Object ScriptedGame::Restart() {
     Launch();
-    return WaitForRequest("ga.gr");
+    return WaitForRequest(GameCommand(ServerConstants::GET_REJOIN_DATA));
 }
 
 void ScriptedGame::AnswerRejoin(int turnSeat, const std::vector<std::string>& missed) {
     net::Object reply;
-    reply.PutInt("sp", 0).PutInt("tp", 0).PutInt("pi", turnSeat);
-    if (!missed.empty()) reply.PutStringArray("aa", missed).PutIntArray("at", std::vector(missed.size(), 0));
+    reply.PutInt(ServerKeys::kSecondsPassed, 0)
+        .PutInt(ServerConstants::TIME_PASSED, 0)
+        .PutInt(ServerConstants::PLAYER_INDEX, turnSeat);
+    if (!missed.empty())
+        reply.PutStringArray(ServerKeys::kMissedActions, missed)
+            .PutIntArray(ServerKeys::kMissedTimes, std::vector(missed.size(), 0));
     actionCount += static_cast<int>(missed.size());
-    server.Push("gr", reply);
+    server.Push(ServerConstants::GET_REJOIN_DATA, reply);
     game.WaitUntil([this] { return !game.IsShown("GUIGate"); });
 }
 
 void ScriptedGame::Relay(const std::string& action, net::Object params) {
-    server.Push(CodeOf(action),
-                params.PutString("as", action).PutInt("tp", serverSeconds).PutInt("ai", ++actionCount));
+    server.Push(CodeOf(action), params.PutString(ServerKeys::kActionString, action)
+                                    .PutInt(ServerConstants::TIME_PASSED, serverSeconds)
+                                    .PutInt(ServerKeys::kActionId, ++actionCount));
 }
 
 void ScriptedGame::Play(const std::vector<std::string>& actions) {
@@ -108,10 +119,10 @@ void ScriptedGame::WaitForBoard() {
 }
 
 std::string ScriptedGame::RollDie(int number) {
-    server.Take("ga.ro");
+    server.Take(GameCommand(ServerConstants::ROLLED));
     game.LoadDice(number, /*further=*/{number});
     game.Tap("BtnDice");
-    return WaitForRequest("ga.ro").GetString("as");
+    return WaitForRequest(GameCommand(ServerConstants::ROLLED)).GetString(ServerKeys::kActionString);
 }
 
 net::Object ScriptedGame::WaitForRequest(std::string_view command, double mostSeconds) {

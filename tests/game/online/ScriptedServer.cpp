@@ -1,7 +1,11 @@
 #include "ScriptedServer.h"
 
+#include "rules/ServerConstants.h"
+
 namespace hangars {
 namespace {
+
+using rules::ServerKeys;
 
 using net::MessageType;
 using Kind = net::TransportEvent::Kind;
@@ -29,8 +33,10 @@ private:
 };
 
 ScriptedServer::ScriptedServer() {
-    loginData.PutString("nn", "Amelia").PutLong("cn", 5000).PutIntArray("gr", {3, 2, 1});
-    loginData.PutStringArray("rl", {"1#G1#Flight School#a#b#200#100#N#T"});
+    loginData.PutString(ServerKeys::kNickname, "Amelia")
+        .PutLong(ServerKeys::kCoins, 5000)
+        .PutIntArray(ServerKeys::kGameRecords, {3, 2, 1});
+    loginData.PutStringArray(ServerKeys::kRoomGroups, {"1#G1#Flight School#a#b#200#100#N#T"});
 }
 
 std::unique_ptr<net::Transport> ScriptedServer::Connect(const std::string& /*host*/, int /*port*/) {

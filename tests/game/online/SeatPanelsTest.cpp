@@ -3,6 +3,8 @@
 #include "game/match/DialogEndGame.h"
 #include "game/match/DialogPlayerInfo.h"
 #include "platform/Platform.h"
+#include "rules/ServerConstants.h"
+#include "support/ActionWords.h"
 #include "ui/Label.h"
 #include "ui/Localization.h"
 #include "ui/Sprite.h"
@@ -10,10 +12,15 @@
 namespace hangars {
 namespace {
 
+using rules::ServerConstants;
+using rules::ServerKeys;
+
 class SeatPanels : public ScriptedGame {
 protected:
     void Say(int seat, std::string_view code, std::string_view text) {
-        server.Push(code, net::Object().PutInt("si", seat).PutString(code == "se" ? "em" : "mg", text));
+        server.Push(code, net::Object()
+                              .PutInt(ServerConstants::SENDER_INDEX, seat)
+                              .PutString(code == ServerConstants::SEND_EMOTION ? "em" : "mg", text));
         game.Step();
     }
 
@@ -63,8 +70,8 @@ TEST_F(SeatPanels, TheTimerRoundsHalvesToEvenAndStopsAtZero) {
 TEST_F(SeatPanels, ABubbleStaysFourSecondsFromItsLastShow) {
     StartMatch({.mySeat = 1});
     for (int show = 0; show < 2; ++show) {
-        Say(0, "se", "cry");
-        Say(0, "sds", "sentence_1");
+        Say(0, ServerConstants::SEND_EMOTION, "cry");
+        Say(0, ServerConstants::SEND_DEFINDED_SENTENCE, "sentence_1");
         game.Wait(2);
     }
     game.Wait(1.5);
@@ -77,18 +84,25 @@ TEST_F(SeatPanels, ABubbleStaysFourSecondsFromItsLastShow) {
 
 TEST_F(SideMessages, WhatAPeerSendsIsCheckedAndCleaned) {
     StartMatch({});
-    Say(1, "se", "../coin");
-    Say(1, "sds", "you_win");
-    Say(1, "sds", "sentence_999");
-    Say(0, "sst", "my own echo");
-    Say(7, "sst", "nobody");
-    server.Push("thi", net::Object().PutInt("si", 1).PutInt("it", 4).PutInt("ti", 0));
-    server.Push("thi", net::Object().PutInt("si", 1).PutInt("it", 0).PutInt("ti", 9));
-    server.Push("bti", net::Object().PutInt("si", 0).PutInt("it", -1));
+    Say(1, ServerConstants::SEND_EMOTION, "../coin");
+    Say(1, ServerConstants::SEND_DEFINDED_SENTENCE, "you_win");
+    Say(1, ServerConstants::SEND_DEFINDED_SENTENCE, "sentence_999");
+    Say(0, ServerConstants::SEND_SENTENCE, "my own echo");
+    Say(7, ServerConstants::SEND_SENTENCE, "nobody");
+    server.Push(ServerConstants::THROW_ITEM, net::Object()
+                                                 .PutInt(ServerConstants::SENDER_INDEX, 1)
+                                                 .PutInt(ServerKeys::kItemType, 4)
+                                                 .PutInt(ServerKeys::kTargetIndex, 0));
+    server.Push(ServerConstants::THROW_ITEM, net::Object()
+                                                 .PutInt(ServerConstants::SENDER_INDEX, 1)
+                                                 .PutInt(ServerKeys::kItemType, 0)
+                                                 .PutInt(ServerKeys::kTargetIndex, 9));
+    server.Push(ServerConstants::BUY_THROW_ITEM,
+                net::Object().PutInt(ServerConstants::SENDER_INDEX, 0).PutInt(ServerKeys::kItemType, -1));
     game.Wait(0.5);
     EXPECT_FALSE(game.IsShown("ImgEmotion") || game.IsShown("ImgMessageBG"));
 
-    Say(1, "sst", "[url=x]fuck[/url] this");
+    Say(1, ServerConstants::SEND_SENTENCE, "[url=x]fuck[/url] this");
     EXPECT_EQ(game.TextOf("LblChatMessage"), "fxxk this");
 }
 
@@ -96,8 +110,8 @@ TEST_F(SideMessages, MutingSilencesEverybody) {
     StartMatch({});
     MatchDriver().BtnMuteClicked();
     game.Wait(0.2);
-    Say(1, "se", "cry");
-    Say(1, "sst", "hello");
+    Say(1, ServerConstants::SEND_EMOTION, "cry");
+    Say(1, ServerConstants::SEND_SENTENCE, "hello");
     EXPECT_FALSE(game.IsShown("ImgEmotion") || game.IsShown("ImgMessageBG"));
 }
 
@@ -106,7 +120,9 @@ TEST_F(SideMessages, ThreeDrawsMayBeOfferedOneAtATimeEvenAcrossARejoin) {
         MatchDriver().BtnDrawClicked();
         MatchDriver().BtnDrawClicked();
         game.Wait(0.2);
-        server.Push("dy", net::Object().PutInt("si", 0).PutBool("rp", false));
+        server.Push(ServerConstants::DRAW_REPLY, net::Object()
+                                                     .PutInt(ServerConstants::SENDER_INDEX, 0)
+                                                     .PutBool(ServerKeys::kIsDrawAccepted, false));
         game.Step();
     };
     StartMatch({.mySeat = 1});
@@ -116,7 +132,8 @@ TEST_F(SideMessages, ThreeDrawsMayBeOfferedOneAtATimeEvenAcrossARejoin) {
     AnswerRejoin(/*turnSeat=*/0);
     offer();
     offer();
-    EXPECT_EQ(server.Take("ga.dr"), std::vector(3, net::Object().PutInt("si", 1)));
+    EXPECT_EQ(server.Take(GameCommand(ServerConstants::DRAW_REQUEST)),
+              std::vector(3, net::Object().PutInt(ServerConstants::SENDER_INDEX, 1)));
 }
 
 TEST_F(SideMessages, ADrawThatIAcceptYieldsToAnEndingThatCameFirst) {
@@ -131,7 +148,9 @@ TEST_F(SideMessages, TheMatchIsSettledOnceHoweverManyEndingsArrive) {
     StartMatch({.seats = 4});
     Relay("S0101102030");
     Relay("x111d01142333");
-    server.Push("dy", net::Object().PutInt("si", 1).PutBool("rp", true));
+    server.Push(
+        ServerConstants::DRAW_REPLY,
+        net::Object().PutInt(ServerConstants::SENDER_INDEX, 1).PutBool(ServerKeys::kIsDrawAccepted, true));
     game.Wait(1);
 
     const std::vector<std::string> events = game.device.EventLines();
@@ -144,14 +163,16 @@ TEST_F(SideMessages, AWishToPlayAgainWaitsForMyResult) {
     StartMatch({.mySeat = 1});
     Relay("r01N01");
     Relay("s01");
-    server.Push("pgw", net::Object().PutInt("si", 0).PutInt("sfi", 31));
+    server.Push(ServerConstants::PLAYAGAIN_WANT,
+                net::Object().PutInt(ServerConstants::SENDER_INDEX, 0).PutInt(ServerKeys::kSenderUserId, 31));
     game.WaitUntil([this] { return IsResultShown(); });
     EXPECT_EQ(State().replayOpponentID, 31);
 }
 
 TEST_F(SideMessages, APurchaseOfMineAddsFiveItems) {
     StartMatch({});
-    server.Push("bti", net::Object().PutInt("si", 0).PutInt("it", 3));
+    server.Push(ServerConstants::BUY_THROW_ITEM,
+                net::Object().PutInt(ServerConstants::SENDER_INDEX, 0).PutInt(ServerKeys::kItemType, 3));
     game.Step();
     EXPECT_EQ(State().throwItemsCountList, (std::array{0, 0, 0, 5}));
     EXPECT_TRUE(platform::Platform::Get().messageBox.Current());

@@ -1,9 +1,13 @@
 #include "ScriptedGame.h"
 #include "game/online/TreasureBoxController.h"
+#include "rules/ServerConstants.h"
+#include "support/ActionWords.h"
 #include "ui/Label.h"
 
 namespace hangars {
 namespace {
+
+using rules::ServerConstants;
 
 using Status = TreasureBoxController::BoxStatus;
 
@@ -19,7 +23,7 @@ protected:
     }
 
     void Answer(std::string_view code, std::string_view text) {
-        server.Push(code, net::Object().PutString("tbd", text));
+        server.Push(code, net::Object().PutString(rules::ServerKeys::kTreasureBoxData, text));
         game.Step();
     }
 };
@@ -47,9 +51,11 @@ TEST_F(TreasureBox, AnExpiredBoxReconnectsAndRestartsOnce) {
     game.Tap("BtnTreasureBox");
     game.Wait(1);
     game.Tap("BtnTreasureBox");
-    EXPECT_EQ(server.Take("tb.tr").size(), 1U);
+    EXPECT_EQ(
+        server.Take(Command(ServerConstants::ACT_TREASURE_BOX, ServerConstants::TREASURE_BOX_RESET)).size(),
+        1U);
 
-    Answer("tr", "1");
+    Answer(ServerConstants::TREASURE_BOX_RESET, "1");
     game.Step();
     EXPECT_EQ(Box().lblTreasureBoxTimer->Text(), "3:59:59");
 }
@@ -59,13 +65,13 @@ TEST_F(TreasureBox, OnlyCoinsFromTheServerEmptyIt) {
     ReopenMenuAfter(20'000);
     for (const char* refusal : {"0", "-5", "many"}) {
         game.Tap("BtnTreasureBox");
-        WaitForRequest("tb.tt");
-        Answer("tt", refusal);
+        WaitForRequest(Command(ServerConstants::ACT_TREASURE_BOX, ServerConstants::TREASURE_BOX_TAKE));
+        Answer(ServerConstants::TREASURE_BOX_TAKE, refusal);
         Acknowledge("tb_pick_fail");
     }
     game.Tap("BtnTreasureBox");
-    WaitForRequest("tb.tt");
-    Answer("tt", "250");
+    WaitForRequest(Command(ServerConstants::ACT_TREASURE_BOX, ServerConstants::TREASURE_BOX_TAKE));
+    Answer(ServerConstants::TREASURE_BOX_TAKE, "250");
 
     EXPECT_EQ(State().GetCoinsFromSave(), 5250);
     EXPECT_EQ(Box().boxStatus, Status::CountingDown);
