@@ -43,7 +43,9 @@ struct Arrival {
     explicit Arrival(int players) : remaining(players) {}
 
     void Fail(const std::string& why) {
-        fmt::print(stderr, "a player of the storm {}\n", why);
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        fmt::print(stderr, "a player of the storm {} after {:.1f} s, with {} still on their way\n", why,
+                   seconds, remaining.load());
         std::_Exit(EXIT_FAILURE);
     }
 
