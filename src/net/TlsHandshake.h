@@ -29,7 +29,7 @@ public:
 
     // Both from any thread. The handshake fails unless it is through in time.
     void Start(std::int64_t milliseconds);
-    // Hangs up, unless the handshake is through already.
+    // Hangs up, unless the handshake is through already. It may come instead of Start.
     void Abort();
 
 private:

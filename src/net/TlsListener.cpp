@@ -142,9 +142,10 @@ void TlsListener::Loop::Start(TlsConnection::Socket socket) {
             asio::post(io, [this, id, opened = std::move(opened)]() mutable { Open(id, std::move(opened)); });
         });
     opening.emplace(id, handshake);
-    handshake->Start(Heartbeat::kDeadAfter);
-    // The handler hears of it before the handshake, so that its limit counts these connections too.
+    // The handler hears of it before the handshake, so that its limit counts these connections too, and so
+    // that one that it refuses costs no handshake.
     handler->OnConnected(id, address);
+    if (opening.contains(id)) handshake->Start(Heartbeat::kDeadAfter);
 }
 
 void TlsListener::Loop::Open(ConnectionId id, std::optional<TlsHandshake::Opened> opened) {
