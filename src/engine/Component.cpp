@@ -1,8 +1,48 @@
 #include "engine/Component.h"
 
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <typeinfo>
+
+#include <cxxabi.h>
+
 #include "engine/EngineParts.h"
+#include "engine/Log.h"
 
 namespace hangars {
+namespace {
+
+// The class's name as it is written, without the namespaces.
+std::string ClassName(const Component& component) {
+    const char* mangled = typeid(component).name();
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> written(
+        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), &std::free);
+    std::string name = status == 0 && written ? written.get() : mangled;
+    const auto lastColon = name.rfind("::");
+    return lastColon == std::string::npos ? name : name.substr(lastColon + 2);
+}
+
+// Where the object stands, as "Root/Parent/Object".
+std::string PathOf(const GameObject& object) {
+    return object.Parent() ? PathOf(*object.Parent()) + "/" + object.name : object.name;
+}
+
+}  // namespace
+
+RequiredField::RequiredField(Component& owner, const char* name) : name_(name), next_(owner.required_) {
+    owner.required_ = this;
+}
+
+void Component::CheckWiring() const {
+    for (const RequiredField* field = required_; field; field = field->Next()) {
+        if (!field->IsSet()) {
+            LogError("{} on {} was built without its {}", ClassName(*this), PathOf(*gameObject),
+                     field->Name());
+        }
+    }
+}
 
 void Component::SetEnabled(bool isEnabled) {
     isEnabled_ = isEnabled;

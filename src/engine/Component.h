@@ -9,7 +9,30 @@
 
 namespace hangars {
 
+class Component;
 class GameObject;
+
+// The part of a Required reference that its component keeps a list of, so that the scene can find those
+// left unset. Components are never copied, so neither is this.
+class RequiredField {
+public:
+    RequiredField(const RequiredField&) = delete;
+    RequiredField& operator=(const RequiredField&) = delete;
+
+    const char* Name() const { return name_; }
+    bool IsSet() const { return isSet_; }
+    const RequiredField* Next() const { return next_; }
+
+protected:
+    RequiredField(Component& owner, const char* name);
+    ~RequiredField() = default;
+    void Note(bool isSet) { isSet_ = isSet; }
+
+private:
+    const char* name_;
+    const RequiredField* next_;
+    bool isSet_ = false;
+};
 
 // A piece of behaviour or appearance, owned by the scene object it was added to. Its constructor only sets
 // fields; everything else starts in the steps below, which the engine alone calls.
@@ -60,7 +83,11 @@ public:
 
 private:
     friend class GameObject;
+    friend class RequiredField;
     friend class Scene;
+
+    // Logs an error for each Required field that has not been set.
+    void CheckWiring() const;
 
     // Wakes, enables or disables the component, whichever its own switch and its object's now call for.
     void Refresh();
@@ -72,6 +99,7 @@ private:
         bool fixedUpdate = false;
     };
 
+    const RequiredField* required_ = nullptr;
     Steps steps_;
     bool isEnabled_ = true;
     bool isAwake_ = false;

@@ -155,6 +155,7 @@ void GameObject::Adopt(Component* component, Component::Steps steps) {
     components_.emplace_back(component);
     component->gameObject = this;
     component->steps_ = steps;
+    if (component->required_ && scene_.assemblyLevel_ > 0) scene_.wired_.emplace_back(component);
     component->Refresh();
 }
 

@@ -52,6 +52,9 @@ void Scene::Assemble(const std::function<void()>& build) {
     ++assemblyLevel_;
     build();
     if (--assemblyLevel_ > 0) return;
+    for (const Component* component : std::exchange(wired_, {})) {
+        if (component) component->CheckWiring();
+    }
     for (Component* component : std::exchange(asleep_, {})) {
         if (component) component->Refresh();
     }

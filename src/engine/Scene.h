@@ -42,7 +42,8 @@ public:
     // A root whose children are laid out in design units about the centre of the screen, with a camera of
     // its own on it that takes the pointer. Screens of greater depth lie in front.
     GameObject& CreateScreen(std::string name, int cameraDepth = 0);
-    // Nothing that is created inside wakes until all of it is built and wired.
+    // Nothing that is created inside wakes until all of it is built and wired. Then each Required field of
+    // what was built must be set.
     void Assemble(const std::function<void()>& build);
     GameObject& Instantiate(const Template& objectTemplate, GameObject& parent);
 
@@ -93,6 +94,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> roots_;
     int assemblyLevel_ = 0;
     std::vector<Ref<Component>> asleep_;
+    std::vector<Ref<Component>> wired_;  // Those built in the assembly that have Required fields.
     std::vector<Ref<Component>> starting_;
     std::vector<Ref<Component>> updating_;
     std::vector<Ref<Component>> fixedUpdating_;

@@ -1,8 +1,11 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "engine/Clock.h"
 #include "engine/Probe.h"
 #include "engine/Random.h"
+#include "engine/Required.h"
 #include "engine/Service.h"
 #include "support/EngineDriver.h"
 
@@ -40,6 +43,43 @@ TEST(Scene, IsBuiltWholeBeforeAnythingWakesAndStartsInOrder) {
     game.Step();
     EXPECT_EQ(trace, (Trace{"dialog.Awake", "dialog.OnEnable", "dialog.OnDisable", "dialog.OnEnable",
                             "dialog.Start"}));
+}
+
+// Shows a label and may follow a target.
+struct Caption : Component {
+    Required<GameObject> label{this, "label"};
+    GameObject* target = nullptr;
+};
+
+TEST(Scene, AnAssemblyThatLeavesARequiredReferenceUnsetLogsItBeforeAnythingWakes) {
+    EngineDriver game;
+    game.ExpectError("was built without");
+    game.Load([&game](Scene& scene) {
+        GameObject& page = scene.CreateRoot("page");
+        page.Add<Caption>().label = &page;
+        GameObject& dialog = page.CreateChild("dialog");
+        dialog.Add<Caption>();  // Switched off, so it would wake only later.
+        dialog.SetActive(false);
+        page.CreateChild("cleared").Add<Caption>().label = nullptr;
+        EXPECT_FALSE(game.HasLogged("was built without"));
+    });
+    const auto errors = std::count_if(game.log.begin(), game.log.end(), [](const std::string& line) {
+        return line.find("was built without") != std::string::npos;
+    });
+    EXPECT_EQ(errors, 2);
+    EXPECT_TRUE(game.HasLogged("Caption on page/dialog was built without its label"));
+    EXPECT_TRUE(game.HasLogged("Caption on page/cleared was built without its label"));
+
+    // A template is checked when it has been instantiated, and a component added later is not.
+    const Template unwired = [](GameObject& parent) -> GameObject& {
+        GameObject& row = parent.CreateChild("row");
+        row.Add<Caption>();
+        return row;
+    };
+    Scene::Get().Instantiate(unwired, game.Find("page"));
+    EXPECT_TRUE(game.HasLogged("Caption on page/row was built without its label"));
+    game.Find("page").CreateChild("late").Add<Caption>();
+    EXPECT_FALSE(game.HasLogged("page/late"));
 }
 
 TEST(Scene, ALoadFromInsideACallbackWaitsForTheEndOfTheFrameAndSparesWhatIsKept) {
