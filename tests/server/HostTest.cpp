@@ -241,10 +241,11 @@ TEST_F(HostTest, WhatIsSentJustBeforeADisconnectStillArrives) {
     StartMatch(2, Table::kGroup);
     Await(players[0], ServerConstants::CAN_START_GAME);
 
-    players[0].Report(GameCommand(ServerConstants::RESIGN), "s01");
+    players[0].Report(GameCommand(ServerConstants::RESIGN), Resignation(0, 1));
     players[0].client->Disconnect();
 
-    EXPECT_EQ(Await(players[1], ServerConstants::RESIGN).GetString(ServerKeys::kActionString), "s01");
+    EXPECT_EQ(Await(players[1], ServerConstants::RESIGN).GetString(ServerKeys::kActionString),
+              Resignation(0, 1));
 }
 
 TEST_F(HostTest, APeerThatStopsReadingIsDroppedAndHoldsNobodyUp) {

@@ -19,7 +19,7 @@ TEST(MatchStart, EachStepWaitsForTheOneBefore) {
     Table table;
     table.Gather(2, Table::kGroup);
 
-    table.Report(0, GameCommand(ServerConstants::ROLLED), "r02N0");
+    table.Roll(0, 2);
     table[1].Send(InitCommand(ServerConstants::START_GAME));
     table.Pass();
     EXPECT_FALSE(table[0].Take(ServerConstants::ROLLED));
@@ -66,21 +66,24 @@ TEST(MatchTurns, TheServerNamesTheNextSeatAndCorrectsTheFlags) {
     Table table;
     table.Start(2);
 
-    table.Report(0, GameCommand(ServerConstants::ROLLED), "r03N0");
+    table.Roll(0, 3);
     table.Report(1, GameCommand(ServerConstants::ROLLED), "r14Y0");
-    table.Report(1, GameCommand(ServerConstants::PLANE_SELECTED), "p140Y0");
+    table.Report(1, GameCommand(ServerConstants::PLANE_SELECTED), MoveReport(1, 4, 0, /*earnsRoll=*/true));
     for (int sixes = 0; sixes < 2; ++sixes) {
-        table.Report(0, GameCommand(ServerConstants::ROLLED), "r06N0");
-        table.Report(0, GameCommand(ServerConstants::PLANE_SELECTED), "p060N0");
+        table.Roll(0, 6);
+        table.Move(0, 6, 0);
     }
-    table.Report(0, GameCommand(ServerConstants::ROLLED), "r06N0");
+    table.Roll(0, 6);
 
     EXPECT_EQ(table[1].TakeActions(),
-              (Actions{"r03N01", "r14N01", "p140N00", "r06N00", "p060Y00", "r06N00", "p060Y00", "r06Y01"}));
-    EXPECT_EQ(table[1].Take(ServerConstants::ROLLED), Object()
-                                                          .PutString(ServerKeys::kActionString, "r03N01")
-                                                          .PutInt(ServerConstants::TIME_PASSED, 2)
-                                                          .PutInt(ServerKeys::kActionId, 1));
+              (Actions{RollRelay(0, 3, 1), RollRelay(1, 4, 1), MoveRelay(1, 4, 0, 0), RollRelay(0, 6, 0),
+                       MoveRelay(0, 6, 0, 0, /*earnsRoll=*/true), RollRelay(0, 6, 0),
+                       MoveRelay(0, 6, 0, 0, /*earnsRoll=*/true), ThirdSixRelay(0, 1)}));
+    EXPECT_EQ(table[1].Take(ServerConstants::ROLLED),
+              Object()
+                  .PutString(ServerKeys::kActionString, RollRelay(0, 3, 1))
+                  .PutInt(ServerConstants::TIME_PASSED, 2)
+                  .PutInt(ServerKeys::kActionId, 1));
     EXPECT_FALSE(table.GetMatch().Board().PlanesOf(0)[0].hasTakenOff);
 }
 
@@ -89,23 +92,25 @@ TEST(MatchTurns, NoCheatChangesAnything) {
         const char* what;
         int sender;
         std::string command;
-        const char* action;
+        std::string action;
         Object params;
     } cheats[] = {
-        {"a roll out of turn", 1, GameCommand(ServerConstants::ROLLED), "r16N0"},
-        {"a move for a seat that needs no help", 1, GameCommand(ServerConstants::PLANE_SELECTED), "p030N0"},
-        {"a second roll", 0, GameCommand(ServerConstants::ROLLED), "r06N0"},
-        {"another number than was rolled", 0, GameCommand(ServerConstants::PLANE_SELECTED), "p060Y0"},
-        {"a take-off on a three", 0, GameCommand(ServerConstants::PLANE_SELECTED), "p031N0"},
-        {"a fifth plane", 0, GameCommand(ServerConstants::PLANE_SELECTED), "p034N0"},
-        {"a stale report", 0, GameCommand(ServerConstants::PLANE_SELECTED), "p030N0",
+        {"a roll out of turn", 1, GameCommand(ServerConstants::ROLLED), RollReport(1, 6)},
+        {"a move for a seat that needs no help", 1, GameCommand(ServerConstants::PLANE_SELECTED),
+         MoveReport(0, 3, 0)},
+        {"a second roll", 0, GameCommand(ServerConstants::ROLLED), RollReport(0, 6)},
+        {"another number than was rolled", 0, GameCommand(ServerConstants::PLANE_SELECTED),
+         MoveReport(0, 6, 0, /*earnsRoll=*/true)},
+        {"a take-off on a three", 0, GameCommand(ServerConstants::PLANE_SELECTED), MoveReport(0, 3, 1)},
+        {"a fifth plane", 0, GameCommand(ServerConstants::PLANE_SELECTED), MoveReport(0, 3, 4)},
+        {"a stale report", 0, GameCommand(ServerConstants::PLANE_SELECTED), MoveReport(0, 3, 0),
          Object().PutInt(ServerKeys::kActionId, 0)},
-        {"a report without its id", 0, GameCommand(ServerConstants::PLANE_SELECTED), "p030N0",
+        {"a report without its id", 0, GameCommand(ServerConstants::PLANE_SELECTED), MoveReport(0, 3, 0),
          Object().PutBool(ServerKeys::kActionId, true)},
-        {"a false end", 0, GameCommand(ServerConstants::GAME_ENDED), "x0101",
+        {"a false end", 0, GameCommand(ServerConstants::GAME_ENDED), EndReport(0, {0, 1}),
          Object().PutIntArray(ServerKeys::kFinishedPlayers, {0, 1})},
-        {"the opponent's resignation", 0, GameCommand(ServerConstants::RESIGN), "s10"},
-        {"resigning as the winner", 0, GameCommand(ServerConstants::RESIGN), "s00"},
+        {"the opponent's resignation", 0, GameCommand(ServerConstants::RESIGN), Resignation(1, 0)},
+        {"resigning as the winner", 0, GameCommand(ServerConstants::RESIGN), Resignation(0, 0)},
         {"a forced draw", 0, GameCommand(ServerConstants::DRAW_REPLY), "",
          Object().PutBool(ServerKeys::kIsDrawAccepted, true).PutInt(ServerConstants::SENDER_INDEX, 1)},
         {"an item that does not exist", 0, GameCommand(ServerConstants::THROW_ITEM), "",
@@ -115,16 +120,16 @@ TEST(MatchTurns, NoCheatChangesAnything) {
         {"starting again", 0, InitCommand(ServerConstants::START_GAME), "",
          Object().PutInt(ServerKeys::kRoomGroupBase, 1'000'000)},
         {"calling the match off", 0, InitCommand(ServerConstants::PLAYER_LEFT_BEFORE_START), ""},
-        {"a stranger's move", 2, GameCommand(ServerConstants::PLANE_SELECTED), "p030N0"},
-        {"a stranger's resignation", 2, GameCommand(ServerConstants::RESIGN), "s01"},
+        {"a stranger's move", 2, GameCommand(ServerConstants::PLANE_SELECTED), MoveReport(0, 3, 0)},
+        {"a stranger's resignation", 2, GameCommand(ServerConstants::RESIGN), Resignation(0, 1)},
     };
     Table table;
     table.Start(2);
     table.AddPlayer();
-    table.Report(0, GameCommand(ServerConstants::ROLLED), "r02N0");
-    table.Report(0, GameCommand(ServerConstants::PLANE_SELECTED), "p020N0");
-    table.Report(1, GameCommand(ServerConstants::ROLLED), "r11N0");
-    table.Report(0, GameCommand(ServerConstants::ROLLED), "r03N0");
+    table.Roll(0, 2);
+    table.Move(0, 2, 0);
+    table.Roll(1, 1);
+    table.Roll(0, 3);
     const rules::MatchBoard board = table.GetMatch().Board();
     const Account account = table.AccountOf(0);
     table[1].events.clear();
@@ -141,7 +146,7 @@ TEST(MatchTurns, NoCheatChangesAnything) {
         ASSERT_EQ(table.GetMatch().Board(), board) << cheat.what;
         ASSERT_EQ(table.AccountOf(0), account) << cheat.what;
     }
-    table.Report(0, GameCommand(ServerConstants::PLANE_SELECTED), "p030N0");
+    table.Move(0, 3, 0);
     EXPECT_TRUE(table[1].Take(ServerConstants::PLANE_SELECTED));
 }
 
@@ -149,29 +154,31 @@ TEST(MatchTurns, ARepeatedReportIsRelayedOnce) {
     Table table;
     table.Start(2);
 
-    table[0].Report(GameCommand(ServerConstants::ROLLED), "r01N0");
-    table.Report(0, GameCommand(ServerConstants::ROLLED), "r01N0");
-    table.Report(1, GameCommand(ServerConstants::ROLLED), "r11N0");
-    table.Report(0, GameCommand(ServerConstants::ROLLED), "r01N0",
-                 Object().PutInt(ServerKeys::kActionId, -1));
+    table[0].Report(GameCommand(ServerConstants::ROLLED), RollReport(0, 1));
+    table.Roll(0, 1);
+    table.Roll(1, 1);
+    table.Roll(0, 1, Object().PutInt(ServerKeys::kActionId, -1));
 
-    EXPECT_EQ(table[0].TakeActions(), (Actions{"r01N01", "r11N00"}));
+    EXPECT_EQ(table[0].TakeActions(), (Actions{RollRelay(0, 1, 1), RollRelay(1, 1, 0)}));
 }
 
 TEST(MatchBets, EachSenderMultipliesTheRatioOnceByItsRoll) {
     Table table;
     table.Start(2, Table::kRatioGroup);
 
-    for (const char* roll : {"r00N0", "r07N0", "r03N4"})
+    for (const std::string& roll : {RollReport(0, 0), RollReport(0, 7), RollReport(0, 3, 4)})
         table.Report(0, GameCommand(ServerConstants::ROLLED), roll);
-    table.Report(0, GameCommand(ServerConstants::ROLLED), "r03N3", Object().PutInt(ServerKeys::kBet, 30));
-    table.Report(0, GameCommand(ServerConstants::ROLLED), "r03N3", Object().PutInt(ServerKeys::kBet, 3));
-    table.Report(1, GameCommand(ServerConstants::ROLLED), "r15N5");
-    table.Report(1, GameCommand(ServerConstants::ROLLED), "r15N15");
-    table.Report(0, GameCommand(ServerConstants::ROLLED), "r03N45");
-    table.Report(0, GameCommand(ServerConstants::RESIGN), "s01");
+    table.Report(0, GameCommand(ServerConstants::ROLLED), RollReport(0, 3, 3),
+                 Object().PutInt(ServerKeys::kBet, 30));
+    table.Report(0, GameCommand(ServerConstants::ROLLED), RollReport(0, 3, 3),
+                 Object().PutInt(ServerKeys::kBet, 3));
+    table.Report(1, GameCommand(ServerConstants::ROLLED), RollReport(1, 5, 5));
+    table.Report(1, GameCommand(ServerConstants::ROLLED), RollReport(1, 5, 15));
+    table.Report(0, GameCommand(ServerConstants::ROLLED), RollReport(0, 3, 45));
+    table.Report(0, GameCommand(ServerConstants::RESIGN), Resignation(0, 1));
 
-    EXPECT_EQ(table[0].TakeActions(), (Actions{"r03N31", "r15N150", "s01"}));
+    EXPECT_EQ(table[0].TakeActions(),
+              (Actions{RollRelay(0, 3, 1, 3), RollRelay(1, 5, 0, 15), Resignation(0, 1)}));
     EXPECT_EQ(table.Winnings(0), -3000);
     EXPECT_EQ(table.Winnings(1), 2700);
 }
@@ -180,7 +187,7 @@ TEST(MatchBets, ThereAreNoneOutsideARatioZone) {
     Table table;
     table.Start(2);
 
-    table.Report(0, GameCommand(ServerConstants::ROLLED), "r03N3");
+    table.Report(0, GameCommand(ServerConstants::ROLLED), RollReport(0, 3, 3));
 
     EXPECT_FALSE(table[0].Take(ServerConstants::ROLLED));
 }
@@ -219,7 +226,8 @@ TEST(MatchEnd, TheServerReportsItForAWinnerWhoIsAwayOrSilent) {
 
         EXPECT_EQ(
             table[1 - winner].Take(ServerConstants::GAME_ENDED).value().GetString(ServerKeys::kActionString),
-            winner == 0 ? "x0101" : "x1110");
+            winner == 0 ? EndRelay(0, rules::EndReason::Normal, 0)
+                        : EndRelay(1, rules::EndReason::Normal, 1));
         EXPECT_EQ(table.Winnings(winner), 90);
     }
 }
@@ -228,9 +236,10 @@ TEST(MatchEnd, AResignationIsTakenWhateverItsId) {
     Table table;
     table.Start(2);
 
-    table.Report(1, GameCommand(ServerConstants::RESIGN), "s10", Object().PutInt(ServerKeys::kActionId, 99));
+    table.Report(1, GameCommand(ServerConstants::RESIGN), Resignation(1, 0),
+                 Object().PutInt(ServerKeys::kActionId, 99));
 
-    EXPECT_EQ(table[0].TakeActions(), Actions{"s10"});
+    EXPECT_EQ(table[0].TakeActions(), Actions{Resignation(1, 0)});
     EXPECT_EQ(table.Winnings(0), 90);
 }
 
@@ -286,20 +295,23 @@ TEST(FourPlayers, AResignationTakesThePlanesOffAndRestartsTheTurn) {
     Table table;
     table.Start(4);
     for (int sixes = 0; sixes < 2; ++sixes) {
-        table.Report(0, GameCommand(ServerConstants::ROLLED), "r06N0");
-        if (sixes == 0) table.Report(0, GameCommand(ServerConstants::PLANE_SELECTED), "p060Y0");
+        table.Roll(0, 6);
+        if (sixes == 0)
+            table.Report(0, GameCommand(ServerConstants::PLANE_SELECTED),
+                         MoveReport(0, 6, 0, /*earnsRoll=*/true));
     }
     table[3].TakeActions();
 
     table.Report(1, GameCommand(ServerConstants::RESIGN), "S1");
-    table.Report(0, GameCommand(ServerConstants::ROLLED), "r06N0");
+    table.Roll(0, 6);
     table.Report(0, GameCommand(ServerConstants::RESIGN), "S0");
-    table.Report(2, GameCommand(ServerConstants::ROLLED), "r21N0");
-    table.Report(3, GameCommand(ServerConstants::ROLLED), "r31N0");
+    table.Roll(2, 1);
+    table.Roll(3, 1);
     table.Report(2, GameCommand(ServerConstants::RESIGN), "S2");
 
-    EXPECT_EQ(table[3].TakeActions(), (Actions{"S1000112030", "r06N00", "S0201112030", "r21N03", "r31N02",
-                                               "S2301112130", "x323d01112134"}));
+    EXPECT_EQ(table[3].TakeActions(),
+              (Actions{"S1000112030", RollRelay(0, 6, 0), "S0201112030", RollRelay(2, 1, 3),
+                       RollRelay(3, 1, 2), "S2301112130", "x323d01112134"}));
     EXPECT_EQ(table[1].TakeActions().back(), "S1000112030") << "a seat that is out hears no more";
     EXPECT_FALSE(table.GetMatch().Board().PlanesOf(0)[0].hasTakenOff);
     EXPECT_EQ(table.AccountOf(3).record, Record{.wins = 1});
@@ -330,7 +342,7 @@ TEST(MatchTalk, TheServerSaysWhoSpoke) {
                                                                    .PutInt(ServerKeys::kActionId, 1));
     table[1].Send(GameCommand(ServerConstants::SEND_EMOTION),
                   Object().PutString(ServerKeys::kEmotion, "smile").PutInt(ServerConstants::SENDER_INDEX, 0));
-    table.Report(1, GameCommand(ServerConstants::RESIGN), "s10");
+    table.Report(1, GameCommand(ServerConstants::RESIGN), Resignation(1, 0));
     table[1].Send(GameCommand(ServerConstants::PLAYAGAIN_WANT),
                   Object().PutInt(ServerConstants::SENDER_INDEX, 0).PutInt(ServerKeys::kSenderUserId, 12345));
     table.Pass();
@@ -358,7 +370,7 @@ TEST(MatchTalk, AWishToPlayAgainLetsTheTwoOpponentsTalkPrivatelyForAWhile) {
         table.Pass();
         return to.Take(net::EventType::PrivateMessage).has_value();
     };
-    table.Report(1, GameCommand(ServerConstants::RESIGN), "s10");
+    table.Report(1, GameCommand(ServerConstants::RESIGN), Resignation(1, 0));
     table[0].Send(GameCommand(ServerConstants::PLAYAGAIN_WANT));
     table[1].CreateRoom("R_again", table.kGroup, 2, "pa1");
     table.Pass();
@@ -373,7 +385,7 @@ TEST(MatchTalk, AWishToPlayAgainLetsTheTwoOpponentsTalkPrivatelyForAWhile) {
 TEST(MatchTalk, ADeclinedWishToPlayAgainEndsTheTalk) {
     Table table;
     table.Start(2);
-    table.Report(1, GameCommand(ServerConstants::RESIGN), "s10");
+    table.Report(1, GameCommand(ServerConstants::RESIGN), Resignation(1, 0));
     table[0].Send(GameCommand(ServerConstants::PLAYAGAIN_WANT));
     table[1].Send(GameCommand(ServerConstants::PLAYAGAIN_EXIT));
     table[1].CreateRoom("R_again", table.kGroup, 2, "pa1");
@@ -408,7 +420,7 @@ TEST(MatchTalk, ItemsAreThrownOnlyWhenOwnedAndBoughtOnlyAboveTheGroupsMinimum) {
     EXPECT_EQ(answers.size(), 5U);
     EXPECT_EQ(countRelays(ServerConstants::THROW_ITEM, 25), 20);
 
-    table.Report(0, GameCommand(ServerConstants::RESIGN), "s01");
+    table.Report(0, GameCommand(ServerConstants::RESIGN), Resignation(0, 1));
     EXPECT_EQ(countRelays(ServerConstants::BUY_THROW_ITEM, 1), 1)
         << "the game has counted a purchase that the ending overtook";
     EXPECT_EQ(table.Winnings(0), -1450);

@@ -32,8 +32,8 @@ TEST(Help, IsAskedForAgainAndAgainUntilTheActionComes) {
               Object().PutInt(ServerConstants::PLAYER_INDEX, 0));
     EXPECT_TRUE(table[1].Take(ServerConstants::HELP_TO_PLAY));
 
-    table.Report(1, GameCommand(ServerConstants::ROLLED), "r02N0");
-    table.Report(1, GameCommand(ServerConstants::PLANE_SELECTED), "p020N0");
+    table.Report(1, GameCommand(ServerConstants::ROLLED), RollReport(0, 2));
+    table.Report(1, GameCommand(ServerConstants::PLANE_SELECTED), MoveReport(0, 2, 0));
     table.Pass(10 * kSecond);
     EXPECT_TRUE(table[1].Take(ServerConstants::ROLLED).value().ContainsKey(ServerKeys::kIsHelpToPlay));
     EXPECT_TRUE(table[1].Take(ServerConstants::PLANE_SELECTED));
@@ -45,7 +45,7 @@ TEST(Help, ComesToASilentSeatForOneTurnOnly) {
     table.Start(2);
 
     table.Pass(14 * kSecond);
-    table.Report(1, GameCommand(ServerConstants::ROLLED), "r01N0");
+    table.Report(1, GameCommand(ServerConstants::ROLLED), RollReport(0, 1));
     EXPECT_FALSE(table[1].Take(ServerConstants::ROLLED));
 
     table.Pass(kSecond);
@@ -54,11 +54,11 @@ TEST(Help, ComesToASilentSeatForOneTurnOnly) {
         table[1].PlayTurn(3);
         table.Pass();
     }
-    table.Report(1, GameCommand(ServerConstants::ROLLED), "r11N0");
-    table.Report(1, GameCommand(ServerConstants::ROLLED), "r05N0");
+    table.Roll(1, 1);
+    table.Report(1, GameCommand(ServerConstants::ROLLED), RollReport(0, 5));
     const Actions actions = table[0].TakeActions();
     ASSERT_FALSE(actions.empty());
-    EXPECT_EQ(actions.back(), "r11N00");
+    EXPECT_EQ(actions.back(), RollRelay(1, 1, 0));
 }
 
 TEST(Help, IsAskedOfEachPresentSeatInTurnAndTheFirstReportCounts) {
@@ -71,8 +71,8 @@ TEST(Help, IsAskedOfEachPresentSeatInTurnAndTheFirstReportCounts) {
     EXPECT_TRUE(table[1].Take(ServerConstants::HELP_TO_PLAY));
     EXPECT_TRUE(table[3].Take(ServerConstants::HELP_TO_PLAY));
 
-    table[1].Report(GameCommand(ServerConstants::ROLLED), "r02N0");
-    table.Report(3, GameCommand(ServerConstants::ROLLED), "r04N0");
+    table[1].Report(GameCommand(ServerConstants::ROLLED), RollReport(0, 2));
+    table.Report(3, GameCommand(ServerConstants::ROLLED), RollReport(0, 4));
     const Actions actions = table[3].TakeActions();
     ASSERT_EQ(actions.size(), 1U);
     EXPECT_EQ(rules::RollActionString::ParseRelay(actions[0]).value().seat, 0);
@@ -83,7 +83,8 @@ TEST(Help, AHelperRollsTheServersNumberAndBetsOnIt) {
     table.Start(2, Table::kRatioGroup);
     table.Cut(0);
 
-    table.Report(1, GameCommand(ServerConstants::ROLLED), "r06N6", Object().PutInt(ServerKeys::kBet, 6));
+    table.Report(1, GameCommand(ServerConstants::ROLLED), RollReport(0, 6, 6),
+                 Object().PutInt(ServerKeys::kBet, 6));
     std::vector<rules::RollActionString> helped;
     for (int report = 0; report < 200 && helped.size() < 12; ++report) {
         table[1].PlayTurn(rules::kBonusNumber);
@@ -103,26 +104,27 @@ TEST(Help, AHelperRollsTheServersNumberAndBetsOnIt) {
 TEST(Rejoin, BringsTheMissedActionsAndTheSeatBack) {
     Table table;
     table.Start(2);
-    table.Report(0, GameCommand(ServerConstants::ROLLED), "r01N0");
+    table.Roll(0, 1);
     table.Cut(0);
     table.Pass(5 * kSecond);
-    table.Report(1, GameCommand(ServerConstants::ROLLED), "r13N0");
+    table.Roll(1, 3);
     table.Pass(kSecond);
-    table.Report(1, GameCommand(ServerConstants::ROLLED), "r02N0");
+    table.Report(1, GameCommand(ServerConstants::ROLLED), RollReport(0, 2));
     table[1].events.clear();
 
-    EXPECT_EQ(table.Rejoin(0), Object()
-                                   .PutInt(ServerKeys::kSecondsPassed, 8)
-                                   .PutInt(ServerConstants::TIME_PASSED, 8)
-                                   .PutInt(ServerConstants::PLAYER_INDEX, 0)
-                                   .PutStringArray(ServerKeys::kMissedActions, {"r13N00", "r02N00"})
-                                   .PutIntArray(ServerKeys::kMissedTimes, {7, 8}));
+    EXPECT_EQ(table.Rejoin(0),
+              Object()
+                  .PutInt(ServerKeys::kSecondsPassed, 8)
+                  .PutInt(ServerConstants::TIME_PASSED, 8)
+                  .PutInt(ServerConstants::PLAYER_INDEX, 0)
+                  .PutStringArray(ServerKeys::kMissedActions, {RollRelay(1, 3, 0), RollRelay(0, 2, 0)})
+                  .PutIntArray(ServerKeys::kMissedTimes, {7, 8}));
     EXPECT_EQ(table[1].Take(ServerConstants::STATE_CHANGE), StateChange(0, false));
 
-    table.Report(1, GameCommand(ServerConstants::PLANE_SELECTED), "p021N0");
-    table.Report(0, GameCommand(ServerConstants::PLANE_SELECTED), "p020N0");
+    table.Report(1, GameCommand(ServerConstants::PLANE_SELECTED), MoveReport(0, 2, 1));
+    table.Move(0, 2, 0);
     EXPECT_EQ(table[1].Take(ServerConstants::PLANE_SELECTED).value().GetString(ServerKeys::kActionString),
-              "p020N01");
+              MoveRelay(0, 2, 0, 1));
     EXPECT_FALSE(table.Rejoin(0).ContainsKey(ServerKeys::kMissedActions));
     table.Pass(3 * kMinute);
     EXPECT_FALSE(table[1].Take(ServerConstants::GAME_ENDED));
@@ -157,7 +159,7 @@ TEST(Rejoin, IsRefusedBeforeTheStartAfterTheEndAndToASeatThatIsOut) {
 
     Table late;
     late.Start(2);
-    late.Report(0, GameCommand(ServerConstants::RESIGN), "s01");
+    late.Report(0, GameCommand(ServerConstants::RESIGN), Resignation(0, 1));
     EXPECT_EQ(late.Rejoin(0), Object());
 
     Table four;
@@ -175,7 +177,7 @@ TEST(Away, ForTwoMinutesLoses) {
     EXPECT_FALSE(table[1].Take(ServerConstants::GAME_ENDED));
     table.Pass(kSecond);
 
-    EXPECT_EQ(table[1].TakeActions(), Actions{"x1210"});
+    EXPECT_EQ(table[1].TakeActions(), Actions{EndRelay(1, rules::EndReason::Disconnected, 1)});
     EXPECT_EQ(table.Winnings(0), -100);
 }
 
@@ -203,7 +205,7 @@ TEST(Away, AnOverdueSeatLosesToThePlayerWhoComesBackInTime) {
 
     table.Rejoin(1);
 
-    EXPECT_EQ(table[1].TakeActions(), Actions{"x1210"});
+    EXPECT_EQ(table[1].TakeActions(), Actions{EndRelay(1, rules::EndReason::Disconnected, 1)});
 }
 
 TEST(Away, OneOfFourGoesOutAndTheOthersPlayOn) {
@@ -212,9 +214,9 @@ TEST(Away, OneOfFourGoesOutAndTheOthersPlayOn) {
     table.Cut(0);
 
     table.Pass(2 * kMinute);
-    table.Report(1, GameCommand(ServerConstants::ROLLED), "r11N0");
+    table.Roll(1, 1);
 
-    EXPECT_EQ(table[2].TakeActions(), (Actions{"S0102102030", "r11N02"}));
+    EXPECT_EQ(table[2].TakeActions(), (Actions{"S0102102030", RollRelay(1, 1, 2)}));
 }
 
 TEST(Idle, FiveRollsInARowByTheCountdownLose) {
@@ -223,15 +225,14 @@ TEST(Idle, FiveRollsInARowByTheCountdownLose) {
     std::vector<int> chances;
     for (bool isIdle : {true, true, false, true, true, true, true, true}) {
         table[0].events.clear();
-        table.Report(0, GameCommand(ServerConstants::ROLLED), "r01N0",
-                     isIdle ? Object().PutBool(ServerKeys::kIsCountDownEnded, true) : Object());
+        table.Roll(0, 1, isIdle ? Object().PutBool(ServerKeys::kIsCountDownEnded, true) : Object());
         chances.push_back(
             table[0].Take(ServerConstants::ROLLED).value().GetInt(ServerKeys::kChancesLeft, -1));
-        table.Report(1, GameCommand(ServerConstants::ROLLED), "r11N0");
+        table.Roll(1, 1);
     }
 
     EXPECT_THAT(chances, ::testing::ElementsAre(4, 3, -1, 4, 3, 2, 1, 0));
-    EXPECT_EQ(table[0].TakeActions().back(), "x1310");
+    EXPECT_EQ(table[0].TakeActions().back(), EndRelay(1, rules::EndReason::NoMovement, 1));
     EXPECT_EQ(table.Winnings(1), 90);
 }
 

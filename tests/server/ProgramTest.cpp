@@ -138,7 +138,7 @@ TEST_F(KilledServer, RestartsWithEveryMatchWhollySettledOrNotAtAll) {
 
     // The first seat of every match resigns, and the server dies as soon as it has announced one end.
     for (int match = 0; match < kMatches; ++match)
-        players[2 * match].Report(GameCommand(ServerConstants::RESIGN), "s01");
+        players[2 * match].Report(GameCommand(ServerConstants::RESIGN), Resignation(0, 1));
     Await(players[1], ServerConstants::RESIGN);
     Stop(SIGKILL);
     Start();

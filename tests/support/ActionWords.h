@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "rules/ActionStrings.h"
 #include "rules/ServerConstants.h"
@@ -41,6 +42,19 @@ inline std::string MoveRelay(int seat, int number, int plane, int next, bool ear
     return rules::MoveActionString{
         .seat = seat, .number = number, .plane = plane, .hasBonusRoll = earnsRoll, .nextSeat = next}
         .ToRelay();
+}
+
+// Reported and relayed alike.
+inline std::string Resignation(int seat, int winner) {
+    return rules::ResignActionString{.seat = seat, .winner = winner}.ToReport();
+}
+
+inline std::string EndReport(int seat, const std::vector<int>& finishingOrder) {
+    return rules::EndActionString::ToReport(seat, finishingOrder);
+}
+// The end of a two-seat match, as the server relays it.
+inline std::string EndRelay(int seat, rules::EndReason reason, int winner) {
+    return rules::EndActionString{.seat = seat, .reason = reason, .winner = winner}.ToRelay();
 }
 
 }  // namespace hangars

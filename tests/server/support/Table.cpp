@@ -71,6 +71,15 @@ void Table::Report(int index, std::string_view command, std::string_view action,
     Pass();
 }
 
+void Table::Roll(int index, int number, net::Object params) {
+    Report(index, GameCommand(rules::ServerConstants::ROLLED), RollReport(index, number), std::move(params));
+}
+
+void Table::Move(int index, int number, int plane, net::Object params) {
+    Report(index, GameCommand(rules::ServerConstants::PLANE_SELECTED), MoveReport(index, number, plane),
+           std::move(params));
+}
+
 int Table::PlayUntilASeatFinishes() {
     constexpr int kMostActions = 5000;
     Random dice(7);

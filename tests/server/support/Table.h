@@ -44,6 +44,9 @@ public:
 
     // One report, and its relay if there is one.
     void Report(int index, std::string_view command, std::string_view action, net::Object params = {});
+    // Player i rolls, or moves a plane, for its own seat.
+    void Roll(int index, int number, net::Object params = {});
+    void Move(int index, int number, int plane, net::Object params = {});
     // Each seat plays for itself, until one has all its planes home. Returns that seat.
     int PlayUntilASeatFinishes();
 
