@@ -19,41 +19,41 @@ protected:
         OnlineSaveUtil::SaveStringArray("pd0", {"77#YN", "78#YY", "79#YY", "80#YY"});
         OnlineSaveUtil::SaveValue("pp0", "55#78#79#80");
         AnswerRejoin(/*turnSeat=*/0);
-        Play({"r02N00"});
+        Play({RollRelay(0, 2, 0)});
     }
 };
 
 TEST_F(LastMove, TheWinnerReportsTheEndAndWaitsForItsEcho) {
     ReachLastMove({.mySeat = 0});
-    Play({"p020N00"});
+    Play({MoveRelay(0, 2, 0, 0)});
     EXPECT_EQ(WaitForRequest(GameCommand(ServerConstants::GAME_ENDED)),
               net::Object()
                   .PutIntArray(ServerKeys::kFinishedPlayers, {0, 1})
-                  .PutString(ServerKeys::kActionString, "x0101")
+                  .PutString(ServerKeys::kActionString, EndReport(0, {0, 1}))
                   .PutInt(ServerKeys::kActionId, 1));
     EXPECT_FALSE(IsResultShown());
 
-    Relay("x0101");
+    Relay(EndRelay(0, rules::EndReason::Normal, 0));
     game.Step();
     EXPECT_EQ(State().GetCoinsFromSave(), 5090);
 }
 
 TEST_F(LastMove, AResignationThatReachedTheServerFirstStillDecides) {
     ReachLastMove({.mySeat = 0});
-    Play({"p020N00"});
-    Relay("s01");
+    Play({MoveRelay(0, 2, 0, 0)});
+    Relay(Resignation(0, 1));
     game.Step();
     EXPECT_EQ(State().GetCoinsFromSave(), 4900);
 }
 
 TEST_F(LastMove, AConnectionLostBeforeTheResultIsMadeAgain) {
     ReachLastMove({.mySeat = 1});
-    Play({"p020N00"});
+    Play({MoveRelay(0, 2, 0, 0)});
     server.Drop("reset");
     Acknowledge("conn_lost");
     WaitForRequest(GameCommand(ServerConstants::GET_REJOIN_DATA));
     AnswerRejoin(/*turnSeat=*/0);
-    Relay("x0101");
+    Relay(EndRelay(0, rules::EndReason::Normal, 0));
     game.Step();
 
     EXPECT_EQ(game.Match().players[0]->coins, 5090);
@@ -62,7 +62,7 @@ TEST_F(LastMove, AConnectionLostBeforeTheResultIsMadeAgain) {
 
 TEST_F(LastMove, FourPlayersStopAtTheFirstFinisher) {
     ReachLastMove({.mySeat = 2, .seats = 4});
-    Relay("p020N00");
+    Relay(MoveRelay(0, 2, 0, 0));
     Relay("x010d04132333");
     game.WaitUntil([this] { return IsResultShown(); });
 

@@ -29,13 +29,13 @@ TEST_F(MatchDriving, TheFirstSeatAsksForTheStartAndAnyMatchTakesOffOnEvenNumbers
     EXPECT_EQ(PrefsUtil::GetInt(PrefsUtil::FirstPlayerTimes, 0), 1);
     EXPECT_EQ(State().replayOpponentID, -1);
 
-    EXPECT_EQ(RollDie(2), "r02N0");
-    Play({"r02N00"});
+    EXPECT_EQ(RollDie(2), RollReport(0, 2));
+    Play({RollRelay(0, 2, 0)});
     game.TapPlane(MyColour::RED, 1);
     EXPECT_EQ(WaitForRequest(GameCommand(ServerConstants::PLANE_SELECTED)),
               net::Object()
                   .PutBool(ServerKeys::kGotRollBonus, false)
-                  .PutString(ServerKeys::kActionString, "p021N0")
+                  .PutString(ServerKeys::kActionString, MoveReport(0, 2, 1))
                   .PutInt(ServerKeys::kActionId, 0));
     EXPECT_FALSE(game.Match().isMoving) << "a move waits for its echo";
 }
@@ -72,7 +72,10 @@ TEST_F(MatchDriving, RelaysWaitThroughEveryPauseOfTheBoard) {
     StartMatch({.mySeat = 3, .seats = 4});
     const Lands parked = game.Lands(MyColour::YELLOW);
     // Each arrives in the middle of something: a turn that passes, a flight, the gap between two actions.
-    for (const char* action : {"r01N01", "r16N01", "p160Y01", "r16N01", "p160Y01", "r16Y02", "r23N03"}) {
+    for (const std::string& action :
+         {RollRelay(0, 1, 1), RollRelay(1, 6, 1), MoveRelay(1, 6, 0, 1, /*earnsRoll=*/true),
+          RollRelay(1, 6, 1), MoveRelay(1, 6, 0, 1, /*earnsRoll=*/true), ThirdSixRelay(1, 2),
+          RollRelay(2, 3, 3)}) {
         Relay(action);
         game.Wait(0.55);
     }
@@ -85,7 +88,7 @@ TEST_F(MatchDriving, RelaysWaitThroughEveryPauseOfTheBoard) {
 
 TEST_F(MatchDriving, AThirdSixWithNothingOnTheWayStillPassesTheTurn) {
     StartMatch({.mySeat = 1});
-    Play({"r06Y01"});
+    Play({ThirdSixRelay(0, 1)});
     EXPECT_EQ(game.CurrentColour(), MyColour::BLUE);
 }
 
@@ -95,17 +98,19 @@ TEST_F(MatchDriving, AThirdSixAfterWhichTheServerKeepsMyTurnLetsMeMoveOnceThePla
         game.device.saveFiles.clear();
         StartMatch({});
         const Lands parked = game.Lands(MyColour::RED);
-        if (hasPlanesOut) Play({"r06N00", "p060Y00", "r06N00", "p061Y00"});
+        if (hasPlanesOut)
+            Play({RollRelay(0, 6, 0), MoveRelay(0, 6, 0, 0, /*earnsRoll=*/true), RollRelay(0, 6, 0),
+                  MoveRelay(0, 6, 1, 0, /*earnsRoll=*/true)});
 
-        Play({"r06Y00"});
+        Play({ThirdSixRelay(0, 0)});
         EXPECT_EQ(game.Lands(MyColour::RED), parked);
         EXPECT_TRUE(game.Match().canClickPlane);
         game.TapPlane(MyColour::RED, 2);
         EXPECT_EQ(
             WaitForRequest(GameCommand(ServerConstants::PLANE_SELECTED)).GetString(ServerKeys::kActionString),
-            "p062N0");
+            MoveReport(0, 6, 2));
 
-        Play({"p062N01"});
+        Play({MoveRelay(0, 6, 2, 1)});
         EXPECT_EQ(game.CurrentColour(), MyColour::BLUE);
         EXPECT_FALSE(game.HasLogged("wrong message"));
     }
@@ -114,14 +119,14 @@ TEST_F(MatchDriving, AThirdSixAfterWhichTheServerKeepsMyTurnLetsMeMoveOnceThePla
 TEST_F(MatchDriving, ARelayOutOfStepLeadsToARejoin) {
     StartMatch({});
     ++actionCount;
-    Relay("r03N01");
+    Relay(RollRelay(0, 3, 1));
     EXPECT_EQ(WaitForRequest(GameCommand(ServerConstants::GET_REJOIN_DATA)).GetInt(ServerKeys::kLastActionId),
               -1);
     actionCount = 0;
     AnswerRejoin(/*turnSeat=*/0);
 
     RollDie(3);
-    Relay("r05N01");
+    Relay(RollRelay(0, 5, 1));
     game.WaitFor("DialogWrongMessage");
     WaitForRequest(GameCommand(ServerConstants::GET_REJOIN_DATA));
     EXPECT_EQ(server.connections, 1);
@@ -149,7 +154,8 @@ TEST_F(MatchDriving, ActionsThatMakeNoSenseAreIgnored) {
 
 TEST_F(MatchDriving, AnEndingOvertakesMyRoll) {
     for (const bool isReported : {false, true}) {
-        for (const char* ending : {"s10", "x0201"}) {
+        for (const std::string& ending :
+             {Resignation(1, 0), EndRelay(0, rules::EndReason::Disconnected, 0)}) {
             game.Kill();
             StartMatch({});
             game.Tap("BtnDice");
@@ -172,10 +178,10 @@ TEST_F(MatchDriving, MyResignationMayCrossTheOpponentsRoll) {
               net::Object()
                   .PutInt(ServerKeys::kWinnerIndex, 0)
                   .PutString(ServerKeys::kWinnerId, "20000000")
-                  .PutString(ServerKeys::kActionString, "s10")
+                  .PutString(ServerKeys::kActionString, Resignation(1, 0))
                   .PutInt(ServerKeys::kActionId, -1));
-    Relay("r01N01");
-    Relay("s10");
+    Relay(RollRelay(0, 1, 1));
+    Relay(Resignation(1, 0));
     game.WaitUntil([this] { return IsResultShown(); });
     EXPECT_EQ(State().GetCoinsFromSave(), 4900);
 }
@@ -189,17 +195,17 @@ TEST_F(MatchDriving, AnotherSeatsResignationRestartsMyTurn) {
     EXPECT_TRUE(game.Match().ExitIcons[2]->ActiveSelf());
     EXPECT_TRUE(server.Take(GameCommand(ServerConstants::ROLLED)).empty())
         << "the roll that was overtaken is not sent again";
-    EXPECT_EQ(RollDie(5), "r05N0");
+    EXPECT_EQ(RollDie(5), RollReport(0, 5));
 }
 
 TEST_F(MatchDriving, TheFirstRollsOfBothSeatsMultiplyTheStake) {
     StartMatch({.mySeat = 1, .isRatioZone = true});
-    Play({"r03N31"});
-    EXPECT_EQ(RollDie(5), "r15N15");
-    Play({"r15N150", "r01N01"});
+    Play({RollRelay(0, 3, 1, 3)});
+    EXPECT_EQ(RollDie(5), RollReport(1, 5, 15));
+    Play({RollRelay(1, 5, 0, 15), RollRelay(0, 1, 1)});
 
     EXPECT_EQ(game.TextOf("LblBetRatio"), "Bet ratio: 15");
-    EXPECT_EQ(RollDie(5), "r15N0");
+    EXPECT_EQ(RollDie(5), RollReport(1, 5));
 }
 
 TEST_F(MatchDriving, IPlayForASeatThatIsAwayUntilItRollsAgain) {
@@ -208,12 +214,12 @@ TEST_F(MatchDriving, IPlayForASeatThatIsAwayUntilItRollsAgain) {
     EXPECT_TRUE(WaitForRequest(GameCommand(ServerConstants::ROLLED)).GetBool(ServerKeys::kIsHelpToPlay));
     EXPECT_TRUE(game.IsShown("SeatPanel2/ImgAutoPlay"));
 
-    Relay("r06N00", net::Object().PutBool(ServerKeys::kIsHelpToPlay, true));
+    Relay(RollRelay(0, 6, 0), net::Object().PutBool(ServerKeys::kIsHelpToPlay, true));
     const std::string move = WaitForRequest(GameCommand(ServerConstants::PLANE_SELECTED), /*mostSeconds=*/0.1)
                                  .GetString(ServerKeys::kActionString);
     EXPECT_TRUE(move.starts_with("p06") && move.ends_with("Y0")) << move;
 
-    Play({move + "0", "r02N00"});
+    Play({move + "0", RollRelay(0, 2, 0)});
     EXPECT_FALSE(game.IsShown("ImgAutoPlay"));
     EXPECT_TRUE(server.Take(GameCommand(ServerConstants::PLANE_SELECTED)).empty());
 }
@@ -224,7 +230,7 @@ TEST_F(MatchDriving, TheCountdownsPlayForAnIdlePlayer) {
     const net::Object roll = WaitForRequest(GameCommand(ServerConstants::ROLLED), /*mostSeconds=*/6);
     EXPECT_TRUE(roll.GetBool(ServerKeys::kIsCountDownEnded));
 
-    Relay("r04N00", net::Object().PutInt(ServerKeys::kChancesLeft, 4));
+    Relay(RollRelay(0, 4, 0), net::Object().PutInt(ServerKeys::kChancesLeft, 4));
     game.Wait(5.3);
     EXPECT_EQ(game.TextOf("LblNoActionLeft"), ui::Localize("no_action_left") + " 4");
     EXPECT_TRUE(server.Take(GameCommand(ServerConstants::PLANE_SELECTED)).empty());
@@ -238,7 +244,7 @@ TEST_F(MatchDriving, LagBeyondFiveSecondsShortensTheTurn) {
         StartMatch({.mySeat = 1});
         game.StepAlone(26);  // With the server's head start, the match's clock shows 28.
         serverSeconds = stamp;
-        Play({"r02N00"});
+        Play({RollRelay(0, 2, 0)});
         EXPECT_NEAR(MatchDriver().timeLeft, allowed, 0.05);
     }
 }
@@ -272,7 +278,7 @@ TEST_F(MatchDriving, ASilentServerIsPingedTwiceAndAnyWordFromItIsEnough) {
     EXPECT_EQ(server.Take(ServerConstants::GET_USER_COUNT).size(), 2U);
     game.WaitFor("DialogNetworkDelay", /*mostSeconds=*/0.5);
 
-    Play({"r02N00"});
+    Play({RollRelay(0, 2, 0)});
     EXPECT_FALSE(game.IsShown("DialogNetworkDelay"));
     WaitForRequest(ServerConstants::GET_USER_COUNT);
     server.Push(ServerConstants::GET_USER_COUNT);
@@ -295,13 +301,13 @@ TEST_F(MatchDriving, ADelayThatPassesOverThePauseDialogLeavesTheBoardPlayable) {
     RollDie(2);
     game.Tap("BtnPause");
     game.WaitFor("DialogNetworkDelay");
-    Play({"r02N00"});
+    Play({RollRelay(0, 2, 0)});
     game.Wait(0.1);
 
     game.TapPlane(MyColour::RED, 3);
     EXPECT_EQ(WaitForRequest(GameCommand(ServerConstants::PLANE_SELECTED), /*mostSeconds=*/1)
                   .GetString(ServerKeys::kActionString),
-              "p023N0");
+              MoveReport(0, 2, 3));
     game.Tap("BtnPause");
     game.WaitFor("DialogPause", /*mostSeconds=*/1);
 }
@@ -311,7 +317,7 @@ TEST_F(MatchDriving, AMinuteOfOtherPlayersTurnsSendsAKeepAlive) {
     for (int turn = 0; turn < 13; ++turn) {
         EXPECT_TRUE(server.Take(GameCommand(ServerConstants::ALIVE)).empty());
         game.Wait(4.9);
-        Play({turn % 2 == 0 ? "r01N01" : "r11N00"});
+        Play({turn % 2 == 0 ? RollRelay(0, 1, 1) : RollRelay(1, 1, 0)});
     }
     EXPECT_EQ(server.Take(GameCommand(ServerConstants::ALIVE)).size(), 1U);
 }

@@ -48,10 +48,10 @@ TEST_F(Prompts, MyCardResignsOnMyTurnAfterTenTurns) {
     game.Tap("BtnResign");
     game.Tap("DialogBottomMessage/BtnYes");
     EXPECT_EQ(WaitForRequest(GameCommand(ServerConstants::RESIGN)).GetString(ServerKeys::kActionString),
-              "s01");
+              Resignation(0, 1));
     EXPECT_FALSE(game.IsShown("DialogPlayerInfo"));
 
-    Play({"r01N01"});
+    Play({RollRelay(0, 1, 1)});
     EXPECT_FALSE(MyCard().BtnResign->IsInteractable());
 }
 
@@ -124,7 +124,7 @@ TEST_F(Prompts, TheSpinnerShowsOnlyInAWaitOfASecond) {
     EXPECT_FALSE(game.IsShown("LoadingCircle/ImgLoading"));
     game.Wait(0.2);
     EXPECT_TRUE(game.IsShown("LoadingCircle/ImgLoading"));
-    Play({"r03N01"});
+    Play({RollRelay(0, 3, 1)});
     EXPECT_FALSE(game.IsShown("LoadingCircle"));
 }
 

@@ -15,7 +15,7 @@ using Rejoin = ScriptedGame;
 
 TEST_F(Rejoin, ALostConnectionIsMadeAgainAndTheMissedActionsAreReplayed) {
     StartMatch({.mySeat = 1});
-    Play({"r02N00", "p020N01"});
+    Play({RollRelay(0, 2, 0), MoveRelay(0, 2, 0, 1)});
     const Lands red = game.Lands(MyColour::RED);
     const Lands parked = game.Lands(MyColour::BLUE);
     server.Drop("reset");
@@ -24,7 +24,8 @@ TEST_F(Rejoin, ALostConnectionIsMadeAgainAndTheMissedActionsAreReplayed) {
     EXPECT_EQ(WaitForRequest(GameCommand(ServerConstants::GET_REJOIN_DATA)).GetInt(ServerKeys::kLastActionId),
               1);
 
-    AnswerRejoin(/*turnSeat=*/1, {"r16N01", "p162Y01", "r14N01"});
+    AnswerRejoin(/*turnSeat=*/1,
+                 {RollRelay(1, 6, 1), MoveRelay(1, 6, 2, 1, /*earnsRoll=*/true), RollRelay(1, 4, 1)});
 
     EXPECT_EQ(MatchDriver().actionID, 4);
     EXPECT_EQ(game.Lands(MyColour::RED), red);
@@ -33,21 +34,22 @@ TEST_F(Rejoin, ALostConnectionIsMadeAgainAndTheMissedActionsAreReplayed) {
     game.TapPlane(MyColour::BLUE, 2);
     EXPECT_EQ(
         WaitForRequest(GameCommand(ServerConstants::PLANE_SELECTED)).GetString(ServerKeys::kActionString),
-        "p142N0");
+        MoveReport(1, 4, 2));
 }
 
 TEST_F(Rejoin, RelaysDuringTheRejoinFollowTheMissedOnesWithoutRepeats) {
     StartMatch({.mySeat = 1});
     Restart();
     serverSeconds = 40;
-    Relay("r02N00");
+    Relay(RollRelay(0, 2, 0));
     serverSeconds = 41;
-    Relay("p020N01");
-    server.Push(ServerConstants::GET_REJOIN_DATA, net::Object()
-                                                      .PutInt(ServerKeys::kSecondsPassed, 41)
-                                                      .PutStringArray(ServerKeys::kMissedActions, {"r02N00"})
-                                                      .PutIntArray(ServerKeys::kMissedTimes, {40}));
-    Relay("r11N00");
+    Relay(MoveRelay(0, 2, 0, 1));
+    server.Push(ServerConstants::GET_REJOIN_DATA,
+                net::Object()
+                    .PutInt(ServerKeys::kSecondsPassed, 41)
+                    .PutStringArray(ServerKeys::kMissedActions, {RollRelay(0, 2, 0)})
+                    .PutIntArray(ServerKeys::kMissedTimes, {40}));
+    Relay(RollRelay(1, 1, 0));
     game.WaitUntil([this] { return !game.IsShown("GUIGate"); });
 
     EXPECT_EQ(MatchDriver().actionID, 2);
@@ -59,8 +61,9 @@ TEST_F(Rejoin, MyTurnGoesOnWhereItWas) {
         std::vector<std::string> played;
         bool choosesPlane;
     };
-    for (const Case& each : {Case{{}, false}, Case{{"r02N00"}, true}, Case{{"r06N00", "p060Y00"}, false},
-                             Case{{"r01N01", "r13N00"}, false}}) {
+    for (const Case& each : {Case{{}, false}, Case{{RollRelay(0, 2, 0)}, true},
+                             Case{{RollRelay(0, 6, 0), MoveRelay(0, 6, 0, 0, /*earnsRoll=*/true)}, false},
+                             Case{{RollRelay(0, 1, 1), RollRelay(1, 3, 0)}, false}}) {
         game.Kill();
         game.device.saveFiles.clear();
         StartMatch({});
@@ -83,11 +86,13 @@ TEST_F(Rejoin, AnotherSeatsTurnShowsItsRollOrAnUnrolledDie) {
         const char* die;
     };
     const std::vector<Case> cases = {
-        {2, {"r01N01", "r12N01"}, "dice_2"},
-        {4, {"r01N01", "r13N02"}, "dice_3"},
-        {2, {"r01N01"}, "dice_roll"},
-        {4, {"r01N01", "r13N02", "r24N03", "r35N00", "r01N01"}, "dice_roll"},
-        {2, {"r01N01", "r12N01", "p120N00", "r05N01"}, "dice_roll"},
+        {2, {RollRelay(0, 1, 1), RollRelay(1, 2, 1)}, "dice_2"},
+        {4, {RollRelay(0, 1, 1), RollRelay(1, 3, 2)}, "dice_3"},
+        {2, {RollRelay(0, 1, 1)}, "dice_roll"},
+        {4,
+         {RollRelay(0, 1, 1), RollRelay(1, 3, 2), RollRelay(2, 4, 3), RollRelay(3, 5, 0), RollRelay(0, 1, 1)},
+         "dice_roll"},
+        {2, {RollRelay(0, 1, 1), RollRelay(1, 2, 1), MoveRelay(1, 2, 0, 0), RollRelay(0, 5, 1)}, "dice_roll"},
     };
     for (const Case& each : cases) {
         game.Kill();
@@ -105,7 +110,7 @@ TEST_F(Rejoin, AnotherSeatsTurnShowsItsRollOrAnUnrolledDie) {
 TEST_F(Rejoin, AReplayThatEndsInMyTurnLetsMeZoom) {
     StartMatch({});
     Restart();
-    AnswerRejoin(/*turnSeat=*/0, {"r02N00"});
+    AnswerRejoin(/*turnSeat=*/0, {RollRelay(0, 2, 0)});
 
     EXPECT_TRUE(game.Match().readyZoom);
 }
@@ -118,24 +123,24 @@ TEST_F(Rejoin, ARequestForHelpIsAnsweredWithWhatTheTurnNeeds) {
         AnswerRejoin(/*turnSeat=*/0);
         server.Push(ServerConstants::HELP_TO_PLAY, net::Object().PutInt(ServerConstants::PLAYER_INDEX, 0));
         WaitForRequest(wanted);
-        Play({"r02N00"});
+        Play({RollRelay(0, 2, 0)});
     }
 }
 
 TEST_F(Rejoin, OnlyCompletedActionsOfThisMatchAreSaved) {
     LogIn();
     OnlineSaveUtil::SaveValue(OnlineSaveUtil::LastActionID, 17);
-    OnlineSaveUtil::SaveValue(OnlineSaveUtil::LastAction, "r02N00");
+    OnlineSaveUtil::SaveValue(OnlineSaveUtil::LastAction, RollRelay(0, 2, 0));
     OnlineSaveUtil::SaveValue(OnlineSaveUtil::HasRatioCount, true);
     StartMatch({.isRatioZone = true});
     EXPECT_EQ(Restart().GetInt(ServerKeys::kLastActionId), -1);
     AnswerRejoin(/*turnSeat=*/0);
-    EXPECT_EQ(RollDie(3), "r03N3");
+    EXPECT_EQ(RollDie(3), RollReport(0, 3, 3));
 
-    Relay("r03N31");
-    Relay("r12N01");
+    Relay(RollRelay(0, 3, 1, 3));
+    Relay(RollRelay(1, 2, 1));
     game.WaitUntil([this] { return MatchDriver().actionID == 0; });
-    EXPECT_EQ(OnlineSaveUtil::GetString(OnlineSaveUtil::LastAction), "r03N31");
+    EXPECT_EQ(OnlineSaveUtil::GetString(OnlineSaveUtil::LastAction), RollRelay(0, 3, 1, 3));
 }
 
 TEST_F(Rejoin, PurchasesAndResignationsAreRemembered) {
@@ -161,7 +166,7 @@ TEST_F(Rejoin, WhatCannotBeTakenUpCountsAsEnded) {
         {[] {}, std::nullopt},
         {[] {}, net::Object()},
         {[] {}, net::Object(running)
-                    .PutStringArray(ServerKeys::kMissedActions, {"r01N01", "r11N00"})
+                    .PutStringArray(ServerKeys::kMissedActions, {RollRelay(0, 1, 1), RollRelay(1, 1, 0)})
                     .PutIntArray(ServerKeys::kMissedTimes, {3})},
         {[] { Save::SaveStringArray(Save::PlayerNicknames, {"one"}); }, running},
         {[] {

@@ -139,7 +139,7 @@ TEST_F(SideMessages, ThreeDrawsMayBeOfferedOneAtATimeEvenAcrossARejoin) {
 TEST_F(SideMessages, ADrawThatIAcceptYieldsToAnEndingThatCameFirst) {
     StartMatch({});
     MatchDriver().ReplyDrawRequest(/*isAccept=*/true);
-    Relay("s10");
+    Relay(Resignation(1, 0));
     game.Wait(1);
     EXPECT_EQ(State().GetCoinsFromSave(), 5090);
 }
@@ -161,8 +161,8 @@ TEST_F(SideMessages, TheMatchIsSettledOnceHoweverManyEndingsArrive) {
 
 TEST_F(SideMessages, AWishToPlayAgainWaitsForMyResult) {
     StartMatch({.mySeat = 1});
-    Relay("r01N01");
-    Relay("s01");
+    Relay(RollRelay(0, 1, 1));
+    Relay(Resignation(0, 1));
     server.Push(ServerConstants::PLAYAGAIN_WANT,
                 net::Object().PutInt(ServerConstants::SENDER_INDEX, 0).PutInt(ServerKeys::kSenderUserId, 31));
     game.WaitUntil([this] { return IsResultShown(); });
