@@ -302,12 +302,12 @@ TEST(FourPlayers, AResignationTakesThePlanesOffAndRestartsTheTurn) {
     }
     table[3].TakeActions();
 
-    table.Report(1, GameCommand(ServerConstants::RESIGN), "S1");
+    table.Report(1, GameCommand(ServerConstants::RESIGN), Resign4XReport(1));
     table.Roll(0, 6);
-    table.Report(0, GameCommand(ServerConstants::RESIGN), "S0");
+    table.Report(0, GameCommand(ServerConstants::RESIGN), Resign4XReport(0));
     table.Roll(2, 1);
     table.Roll(3, 1);
-    table.Report(2, GameCommand(ServerConstants::RESIGN), "S2");
+    table.Report(2, GameCommand(ServerConstants::RESIGN), Resign4XReport(2));
 
     EXPECT_EQ(table[3].TakeActions(),
               (Actions{"S1000112030", RollRelay(0, 6, 0), "S0201112030", RollRelay(2, 1, 3),

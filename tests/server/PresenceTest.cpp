@@ -164,7 +164,7 @@ TEST(Rejoin, IsRefusedBeforeTheStartAfterTheEndAndToASeatThatIsOut) {
 
     Table four;
     four.Start(4);
-    four.Report(2, GameCommand(ServerConstants::RESIGN), "S2");
+    four.Report(2, GameCommand(ServerConstants::RESIGN), Resign4XReport(2));
     EXPECT_EQ(four.Rejoin(2), Object());
 }
 

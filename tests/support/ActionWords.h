@@ -48,6 +48,8 @@ inline std::string MoveRelay(int seat, int number, int plane, int next, bool ear
 inline std::string Resignation(int seat, int winner) {
     return rules::ResignActionString{.seat = seat, .winner = winner}.ToReport();
 }
+// A four-seat room's resignation as reported; the server adds the next seat and every seat's state.
+inline std::string Resign4XReport(int seat) { return rules::Resign4XActionString{.seat = seat}.ToReport(); }
 
 inline std::string EndReport(int seat, const std::vector<int>& finishingOrder) {
     return rules::EndActionString::ToReport(seat, finishingOrder);
