@@ -76,11 +76,18 @@ void Textures::BeginFrame(const Pictures& pictures, float pixelsPerUnit) {
 
 void Textures::RasteriseGathered() {
     isGathering_ = false;
-    // A few at a time, so that no more pixels are waiting for the card than the threads have just made.
-    constexpr std::size_t kBatch = 2 * kMostRasterisingThreads;
+    // A few at a time, so that no more pixels wait for the card than one large picture would.
+    constexpr std::size_t kMostInBatch = 2 * kMostRasterisingThreads;
+    constexpr float kPixelsInBatch = 1024 * 1024;
     std::vector<Image> images;
-    for (std::size_t first = 0; first < wishes_.size(); first += kBatch) {
-        const std::span<const Wish> batch(wishes_.data() + first, std::min(kBatch, wishes_.size() - first));
+    for (std::size_t first = 0, end = 0; first < wishes_.size(); first = end) {
+        float pixels = 0;
+        for (end = first; end < wishes_.size() && end - first < kMostInBatch && pixels < kPixelsInBatch;
+             ++end) {
+            const Vec2 size = wishes_[end].picture->size * (wishes_[end].scale * pixelsPerUnit_);
+            pixels += size.x * size.y;
+        }
+        const std::span<const Wish> batch(wishes_.data() + first, end - first);
         images.assign(batch.size(), {});
         InParallel(batch.size(), [&](std::size_t i) {
             images[i] = Render(*batch[i].picture, batch[i].scale * pixelsPerUnit_);
