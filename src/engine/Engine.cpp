@@ -95,6 +95,13 @@ void Engine::Step(double seconds) {
     if (!parts_->hasQuit) scene.RunRequestedLoad();
 }
 
+std::vector<std::string> Engine::Pending() const {
+    std::vector<std::string> pending = parts_->scheduler.Pending();
+    for (std::string& tween : parts_->tweens.Pending()) pending.push_back(std::move(tween));
+    if (parts_->scene.IsChanging()) pending.emplace_back("the scene's load");
+    return pending;
+}
+
 void Engine::ReadInput() {
     Input& input = parts_->input;
     input.BeginFrame();

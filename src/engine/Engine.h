@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Event.h"
 #include "engine/Log.h"
@@ -58,6 +59,10 @@ public:
     // Ends the game when this frame is over; the components get OnApplicationQuit.
     void Quit();
     bool HasQuit() const;
+
+    // What would still change the game if nobody touched it: a scene on its way, the routines, delayed calls
+    // and tweens that are to run, one line each. Tweens that loop forever are decoration and left out.
+    std::vector<std::string> Pending() const;
 
     const std::string& AssetFolder() const;
     Sound& Audio();

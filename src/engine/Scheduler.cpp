@@ -1,5 +1,11 @@
 #include "engine/Scheduler.h"
 
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
+#include <cxxabi.h>
+
 #include "engine/Clock.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -9,6 +15,17 @@ namespace {
 
 // Six frames of 1/60 s must count as 0.1F seconds, although they add up to a little less.
 constexpr double kTolerance = 1e-5;
+
+// The class of the component, as its source names it.
+std::string ClassOf(const Component& component) {
+    const char* mangled = typeid(component).name();
+    int status = 0;
+    std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                     &std::free);
+    std::string text = status == 0 ? name.get() : mangled;
+    if (text.starts_with("hangars::")) text.erase(0, std::string_view("hangars::").size());
+    return text;
+}
 
 }  // namespace
 
@@ -71,6 +88,18 @@ void Scheduler::Stop(Kind kind, const Component& owner, std::string_view name) {
 bool Scheduler::Has(Kind kind, const Component& owner, std::string_view name) const {
     return std::any_of(tasks_.begin(), tasks_.end(),
                        [&](const auto& task) { return task->Matches(kind, owner, name); });
+}
+
+std::vector<std::string> Scheduler::Pending() const {
+    std::vector<std::string> pending;
+    for (const auto& task : tasks_) {
+        const Component* owner = task->owner;
+        if (task->isOver || !owner || (task->kind == Kind::Routine && !CanRunRoutines(owner))) continue;
+        pending.push_back(fmt::format(
+            "{} {}of {} on {}", task->kind == Kind::Routine ? "routine" : "delayed call",
+            task->name.empty() ? "" : "\"" + task->name + "\" ", ClassOf(*owner), owner->gameObject->name));
+    }
+    return pending;
 }
 
 void Scheduler::StopOrphans() {

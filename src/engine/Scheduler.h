@@ -21,6 +21,9 @@ public:
     // Without a name, all of the owner's.
     void Stop(Kind kind, const Component& owner, std::string_view name = {});
     bool Has(Kind kind, const Component& owner, std::string_view name) const;
+    // One line for each routine and delayed call that is still to run, saying whose it is and what it is
+    // named.
+    std::vector<std::string> Pending() const;
     // Ends the routines of every object that is off or about to be destroyed.
     void StopOrphans();
 

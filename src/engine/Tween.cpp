@@ -1,6 +1,7 @@
 #include "engine/Tween.h"
 
 #include "engine/EngineParts.h"
+#include "engine/GameObject.h"
 
 namespace hangars {
 namespace {
@@ -134,6 +135,19 @@ bool Tweens::IsPlaying(std::string_view id) const {
     return std::any_of(tweens_.begin(), tweens_.end(), [id](const auto& tween) {
         return tween->id_ == id && tween->IsPlaying() && tween->target_;
     });
+}
+
+std::vector<std::string> Tweens::Pending() const {
+    std::vector<std::string> pending;
+    for (const auto& tween : tweens_) {
+        if (!tween->IsPlaying() || !tween->target_ || tween->loops_ == Tween::kForever) continue;
+        const auto* object = dynamic_cast<const GameObject*>(tween->target_.Get());
+        const auto* component = dynamic_cast<const Component*>(tween->target_.Get());
+        if (component) object = component->gameObject;
+        pending.push_back(fmt::format("tween {}on {}", tween->id_.empty() ? "" : "\"" + tween->id_ + "\" ",
+                                      object ? object->name : "a service"));
+    }
+    return pending;
 }
 
 // A tween that a completion starts has its first step in the next pass.

@@ -88,6 +88,8 @@ public:
     void Kill(std::string_view id);
     void KillAllOf(const Object& target);
     bool IsPlaying(std::string_view id) const;
+    // One line for each tween that is playing towards an end; those that loop forever are left out.
+    std::vector<std::string> Pending() const;
 
 private:
     friend class Engine;

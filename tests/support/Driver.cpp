@@ -19,6 +19,11 @@ Driver::Driver() : Driver(Options{}) {}
 Driver::Driver(TestServer& server) : Driver(Options{.server = &server}) {}
 
 Driver::Driver(Options options) : EngineDriver(options.setup), options_(std::move(options)) {
+    standing = {
+        "of MainController ",    // The start-up's adverts, which come in their own time.
+        "\"imgPlaneGlowList\"",  // The glow under each plane that may move, for as long as the choice is
+                                 // open.
+    };
     Kill();
     if (options_.server) {
         options_.setup.seed += kSeedsPerDevice * options_.server->devicesJoined_;

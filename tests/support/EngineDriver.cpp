@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include <fmt/format.h>
+
 #include "engine/Camera.h"
 #include "engine/Collider2D.h"
 #include "engine/Pointer.h"
@@ -14,6 +16,8 @@ namespace hangars {
 namespace {
 
 constexpr double kPatienceSeconds = 5;
+// A request goes out in one frame and its answer is read in the next; these leave room for one more.
+constexpr int kQuietFrames = 3;
 constexpr std::size_t kLinesKept = 4000;
 constexpr std::size_t kLinesReported = 12;
 
@@ -113,6 +117,23 @@ void EngineDriver::WaitUntil(const std::function<bool()>& isDone, double mostSec
     for (double waited = 0; !isDone(); waited += frameSeconds) {
         if (waited > mostSeconds)
             Fail(fmt::format("still waiting after {} s, in front of:\n{}", mostSeconds, AllText()));
+        Step();
+    }
+}
+
+void EngineDriver::Settle(double mostSeconds) {
+    int quietFrames = 0;
+    for (double waited = 0; quietFrames < kQuietFrames; waited += frameSeconds) {
+        std::vector<std::string> pending = Use().Pending();
+        std::erase_if(pending, [this](const std::string& line) {
+            return std::any_of(standing.begin(), standing.end(),
+                               [&line](const std::string& text) { return Contains(line, text); });
+        });
+        quietFrames = pending.empty() ? quietFrames + 1 : 0;
+        if (quietFrames == kQuietFrames) break;
+        if (waited > mostSeconds)
+            Fail(fmt::format("not settled after {} s, still pending:\n  {}", mostSeconds,
+                             fmt::join(pending, "\n  ")));
         Step();
     }
 }

@@ -39,6 +39,9 @@ public:
     };
 
     double frameSeconds = 1.0 / 60;
+    // What runs for as long as its page or the whole game does, such as a pulse that restarts itself: a
+    // settle does not wait for what a line of Engine::Pending that holds one of these texts names.
+    std::vector<std::string> standing;
     std::vector<std::string> log;
 
     // With an empty scene, to which a test adds what it needs.
@@ -57,6 +60,9 @@ public:
     void WaitUntil(const std::function<bool()>& isDone, double mostSeconds = 30);
     void WaitFor(std::string_view path, double mostSeconds = 30);
     void WaitForScene(std::string_view name, double mostSeconds = 30);
+    // Runs until nothing is on its way (see Engine::Pending) for a few frames together, so that what a reply
+    // or a completion sets off has come too, and fails naming what still is after so long.
+    void Settle(double mostSeconds = 30);
 
     // Looking. Only objects that are active in the hierarchy are found.
     GameObject* TryFind(std::string_view path);
