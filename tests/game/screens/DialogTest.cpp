@@ -32,11 +32,15 @@ protected:
     }
 
     void Ask() {
+        AskWithoutWaiting();
+        game.Settle();
+    }
+
+    void AskWithoutWaiting() {
         box->Show({.message = "conn_lost",
                    .buttons = {"ok", "cancel"},
                    .onFirst = [this] { answers += "ok "; },
                    .onSecond = [this] { answers += "cancel "; }});
-        game.Wait(0.3);
     }
 
     // Whatever may be in the way.
@@ -66,7 +70,7 @@ TEST_F(Dialogs, AQuestionIsAnsweredOnceHoweverOftenItIsTapped) {
     TapNow(*box->button1);
     EXPECT_TRUE(box->isDisplaying && !box->isActive);
 
-    game.Wait(0.3);
+    game.Settle();
     EXPECT_EQ(answers, "cancel ");
     EXPECT_FALSE(IsOn(box) || box->isDisplaying || background->ActiveSelf());
 }
@@ -74,25 +78,25 @@ TEST_F(Dialogs, AQuestionIsAnsweredOnceHoweverOftenItIsTapped) {
 TEST_F(Dialogs, TheBackKeyPressesALoneButtonOnceTheBoxHasPoppedUp) {
     box->Show({.text = "Amy", .message = "fd_ivt_rejected", .onFirst = [this] { answers += "ok "; }});
     game.Press(Key::Escape);
-    game.Wait(0.3);
+    game.Settle();
     EXPECT_EQ(answers, "");
     EXPECT_TRUE(box->lblMessage->Text().starts_with("Amy"));
     EXPECT_EQ(box->button1->localPosition.x, 0);
 
     game.Press(Key::Escape);
-    game.Wait(0.4);
+    game.Settle();
     EXPECT_EQ(answers, "ok ");
 }
 
 TEST_F(Dialogs, AMessageShownByTheAnswerToAnotherOrJustAfterItStays) {
     box->Show({.message = "conn_lost", .onFirst = [this] { box->Show({.message = "no_connection"}); }});
-    game.Wait(0.3);
+    game.Settle();
     TapNow(*box->button1);
-    game.Wait(1);
+    game.Settle();
     ASSERT_TRUE(IsOn(box) && box->isActive);
 
     TapNow(*box->button1);
-    game.Wait(0.2);
+    game.Settle();
     Ask();
     EXPECT_TRUE(IsOn(box) && box->isActive && IsDimmed());
 }
@@ -101,7 +105,7 @@ TEST_F(Dialogs, OrdinaryDialogsReplaceOneAnotherOverOneBackground) {
     Ask();
     spinner->ShowDialog(true);
     EXPECT_FALSE(IsOn(box));
-    game.Wait(0.3);
+    game.Wait(0.3);  // The spinner goes round for as long as it is up.
 
     spinner->HideDialog(true);
     Ask();
@@ -128,10 +132,10 @@ TEST_F(Dialogs, ThePageGetsTheBackKeyAgainOnceADialogIsSwitchedOffWithoutAHide) 
 TEST_F(Dialogs, ATopMessageCoversTheOpenDialogAndLeavesItAsItWas) {
     Ask();
     topBox->ShowOnTop({.text = "Closing soon"});
-    game.Wait(0.3);
+    game.Settle();
     TapNow(*box->button2);
     TapNow(*topBox->button1);
-    game.Wait(0.5);
+    game.Settle();
     EXPECT_EQ(answers, "");
     EXPECT_TRUE(!IsOn(topBox) && IsOn(box) && IsDimmed());
 }
@@ -142,26 +146,27 @@ TEST_F(Dialogs, AMessageStandsAboveTheGateAndItsBackButton) {
     Ask();
     TapNow(*gate->btnBack);
     TapNow(*box->button1);
-    game.Wait(0.5);
+    game.Settle();
     EXPECT_EQ(answers, "ok ");
     EXPECT_TRUE(IsOn(gate));
 }
 
 TEST_F(Dialogs, OnlyAnImmediateShowCompletesWhileTheGameIsPaused) {
     Clock::Get().timeScale = 0;
-    Ask();
+    AskWithoutWaiting();
+    game.Wait(0.3);  // Longer than the pop-up takes at full speed.
     EXPECT_FALSE(box->isActive);
     spinner->ShowDialog(true);
-    game.Wait(0.3);
+    game.Wait(0.3);  // The spinner goes round for as long as it is up.
     EXPECT_TRUE(spinner->isActive && IsDimmed());
 }
 
 TEST_F(Dialogs, ADialogWithoutAPanelDropsAway) {
     plain->ShowDialog();
-    game.Wait(0.3);
+    game.Settle();
     EXPECT_TRUE(plain->isDisplaying && !plain->isActive);
     plain->HideDialog(false);
-    game.Wait(0.5);
+    game.Settle();
     EXPECT_FALSE(IsOn(plain));
     EXPECT_EQ(plain->gameObject->localPosition.y, -650);
 }
@@ -172,7 +177,7 @@ TEST_F(Dialogs, APopUpThatIsCutShortLetsLaterTweensFollowThePause) {
     EXPECT_TRUE(Tweens::Get().defaultIgnoresTimeScale);
     spinner->HideDialog(true);
     EXPECT_FALSE(Tweens::Get().defaultIgnoresTimeScale);
-    game.Wait(0.2);
+    game.Settle();
     EXPECT_FALSE(spinner->isActive || background->ActiveSelf());
 
     spinner->ShowDialog(true);

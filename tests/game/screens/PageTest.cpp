@@ -25,7 +25,7 @@ protected:
             second->gameObject->SetActive(false);
             gate = &scenes::BuildGate(screen);
         });
-        game.Wait(0.1);
+        game.Settle();
     }
 
     static float X(const Component* component) { return component->gameObject->localPosition.x; }
@@ -46,7 +46,7 @@ TEST_F(Pages, BothRefuseTheirButtonsDuringASlide) {
     EXPECT_FALSE(first->AcceptPress());
     EXPECT_FALSE(second->AcceptPress());
 
-    game.Wait(0.12);
+    game.Settle();
     EXPECT_FALSE(IsOn(first));
     EXPECT_EQ(X(second), 0);
     EXPECT_TRUE(second->AcceptPress());
@@ -58,7 +58,7 @@ TEST_F(Pages, OfTwoQuickPressesOnlyTheFirstActs) {
     game.Wait(0.04);
     first->Press([] { ADD_FAILURE() << "The page was already on its way out."; });
     EXPECT_FALSE(IsOn(second));
-    game.Wait(0.4);
+    game.Settle();
     EXPECT_TRUE(IsOn(second));
 }
 
@@ -66,7 +66,7 @@ TEST_F(Pages, APageThatIsCalledBackInMidSlideStays) {
     first->SwitchPage(*second, true);
     game.Wait(0.1);
     second->SwitchPage(*first, false);
-    game.Wait(0.3);
+    game.Settle();
     EXPECT_TRUE(IsOn(first) && !IsOn(second) && first->AcceptPress());
     EXPECT_EQ(X(first), 0);
     EXPECT_EQ(GameUtil::GetInstance().currentGamePage.Get(), first);
@@ -74,7 +74,7 @@ TEST_F(Pages, APageThatIsCalledBackInMidSlideStays) {
 
 TEST_F(Pages, APageSwitchedOnWithoutASlideIsInViewAndTakesItsButtons) {
     first->SwitchPage(*second, true);
-    game.Wait(0.3);
+    game.Settle();
     first->gameObject->SetActive(true);
     EXPECT_EQ(X(first), 0);
     EXPECT_TRUE(first->AcceptPress());
@@ -103,7 +103,7 @@ TEST_F(Gate, SlidesInRunsItsDotsAndForgetsItsMessageWhenHidden) {
     EXPECT_EQ(gate->lblStatus->Text(), "Matching");
 
     gate->HideGate(/*isImmediately=*/false);
-    game.Wait(0.3);
+    game.Settle();
     EXPECT_FALSE(IsOn(gate));
     gate->ShowGate(true);
     EXPECT_EQ(gate->lblStatus->Text(), "Loading");
@@ -131,7 +131,7 @@ TEST_F(Gate, TheBackKeyWorksOnlyOnceTheBackButtonHasBeenOffered) {
 
         gate->ShowBackButton();
         game.Press(Key::Escape);
-        game.Wait(0.3);
+        game.Settle();
         EXPECT_FALSE(IsOn(gate));
     }
 }
