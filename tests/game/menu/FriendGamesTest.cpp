@@ -18,7 +18,7 @@ protected:
         player.Tap("GUIMainMenu/BtnOnline");
         player.Tap("GUIRooms/BtnFriends");
         player.Tap("DialogChooseMode/" + button);
-        player.Wait(0.5);
+        player.Settle();
     }
 
     void Invite(const std::string& id) {
@@ -42,7 +42,7 @@ protected:
         guest.Tap("InputRoomCode");
         guest.Type(code);
         guest.Tap("BtnJoin");
-        guest.Wait(0.3);
+        guest.Settle();
     }
 
     std::string NameAt(int seat) {
@@ -135,7 +135,7 @@ TEST_F(FriendGames, ALateRefusalLeavesTheNextSearchAlone) {
     WaitForRoom(game);
 
     guest.Tap("DialogMessage/Button2");
-    guest.Wait(1);
+    guest.Settle();
     SeekMatch(guest);
     ExpectOneMatch({&game, &guest});
 }

@@ -19,15 +19,15 @@ protected:
     void Open() {
         game.Tap("GUIMainMenu/BtnLocal");
         game.WaitFor("GUIOptions");
-        game.Wait(0.4);
+        game.Settle();
     }
 
     void ChooseBoard(int number) {
         game.Tap("GUIOptions/BtnBoard");
-        game.Wait(0.3);
+        game.Settle();
         game.Scroll(game.PlaceOf(game.Find("Gallery")), number > 9 ? -100 : 100);
         game.Tap("BtnMap" + std::to_string(number));
-        game.Wait(0.5);
+        game.Settle();
     }
 
     void Start() {
@@ -154,7 +154,7 @@ TEST_F(LocalSetupPage, OneSeatIsRefusedAndNothingIsSaved) {
     Open();
     game.Tap("Blue/Nobody");
     game.Tap("BtnStart");
-    game.Wait(1);
+    game.Settle();
 
     EXPECT_EQ(game.TextOf("DialogMessage/LblMessage"), "A game needs at least two players.");
     EXPECT_FALSE(Save::HasKey("mi") || Save::HasKey("dc"));
@@ -203,16 +203,16 @@ TEST_F(LocalSetupPage, TheBackKeyClosesWhatIsOpenBeforeItLeavesThePage) {
                                                           {"BtnDangerZoneHelp", "DialogDangerZone"}};
     for (const auto& [button, popup] : popups) {
         game.Tap(button);
-        game.Wait(0.3);
+        game.Settle();
         ASSERT_TRUE(game.IsShown(popup));
         game.Press(Key::Escape);
-        game.Wait(0.6);
+        game.Settle();
         EXPECT_FALSE(game.IsShown(popup)) << popup;
         EXPECT_TRUE(game.CanTap("BtnStart")) << popup;
     }
 
     game.Press(Key::Escape);
-    game.Wait(0.6);
+    game.Settle();
     EXPECT_TRUE(game.CanTap("GUIMainMenu/BtnLocal"));
 }
 

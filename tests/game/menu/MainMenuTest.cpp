@@ -41,7 +41,7 @@ TEST_F(MainMenu, ShowsMyNameAndCoinsAndWithoutAServerOnlyTheName) {
 
     server.GoDown();
     game.Launch();
-    game.Wait(2);
+    game.Settle();
     EXPECT_EQ(game.TextOf("LblPlayerName"), "Pilot " + Id());
     EXPECT_EQ(game.TextOf("GUIMainMenu/LblCoin"), "-");
     EXPECT_TRUE(IsOnUsableMainMenu());
@@ -177,7 +177,7 @@ TEST_F(MainMenu, PendingNewsOpensOnlyWhileTheMenuItselfStays) {
         api.newsTitle = api.newsContent = "Fly-in";
         api.hasPendingNews = true;
         ReturnToMenu(target);
-        game.Wait(1.1);
+        game.Settle();
         EXPECT_EQ(game.IsShown("PanNews"), target == GamePage::MainMenu);
     }
 }

@@ -74,7 +74,7 @@ TEST_F(Matchmaking, ARoomsInformationSaysHowItsStakeIsMade) {
         EXPECT_EQ(game.TextOf("DialogRoomInfo/LblStakeNote"), Localize(note)) << room;
         EXPECT_EQ(game.TextOf("DialogRoomInfo/Stake/LblCaption"), Localize("bet_base") + ": ");
         Tap("DialogRoomInfo/BtnClose");
-        game.Wait(0.5);
+        game.Settle();
     }
 }
 
@@ -148,7 +148,7 @@ TEST_F(Matchmaking, ARowReconnectsAndCarriesOn) {
     EXPECT_EQ(Pages(game), "GUIJoinRoom behind the gate");
 
     game.Tap("GUIGate/BtnBack");
-    game.Wait(1);
+    game.Settle();
     game.Link().Cut();
     SetServerCoins(Id(), 0);
     SeekMatch(game);
@@ -192,7 +192,7 @@ TEST_F(Matchmaking, ARematchWaitsInAPrivateRoomForAnOpponentWhoIsLate) {
 
     stranger.Tap("BtnOnline");
     stranger.Tap("RoomItem01/BtnPlay");
-    stranger.Wait(3);
+    stranger.Settle();
     ReturnForRematch(opponent, GameType::PlayAgainInvitee, game);
     opponent.WaitForScene(GameUtil::SCENE_MAIN_MENU);
     ExpectOneMatch({&game, &opponent});

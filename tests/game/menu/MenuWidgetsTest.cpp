@@ -21,11 +21,11 @@ TEST_F(MenuWidgets, TheNewsOpensByItselfAndOnlyItsWebLinksAreFollowed) {
         server.settings.info.english = {"Hello", "[url=" + address + "]Read all about it right here[/url]"};
         Relaunch();
         game.WaitFor("PanNews");
-        game.Wait(0.5);
+        game.Settle();
         EXPECT_EQ(game.TextOf("LblNewsTitle"), "Hello");
         game.TapAt(game.PlaceOf(game.Find("LblNewsContent")) - Vec2(100, 16));
         game.Press(Key::Escape);
-        game.Wait(0.5);
+        game.Settle();
         EXPECT_TRUE(IsOnUsableMainMenu());
     }
     EXPECT_THAT(game.device.openedUrls, ElementsAre("https://example.org/news"));
@@ -42,7 +42,7 @@ TEST_F(MenuWidgets, TheExitDialogMakesRoomForItsAdvertAndQuits) {
 
     AdsUtil::GetInstance().displayAds = false;
     game.Press(Key::Escape);
-    game.Wait(1);
+    game.Settle();
     EXPECT_FALSE(game.IsShown("AdvertRectangle"));
     game.Tap("BtnYes");
     game.WaitUntil([this] { return game.Use().HasQuit(); }, 1);

@@ -14,7 +14,7 @@ protected:
     Driver& AnotherPlayer() {
         Driver& other = others_.emplace_back(server);
         other.WaitUntil([&] { return StateOf(other).isLoggedIn; });
-        other.Wait(0.3);
+        other.Settle();
         return other;
     }
 
@@ -40,7 +40,7 @@ protected:
 
     // The pages that are switched on once all slides are over, and the gate if it is.
     static std::string Pages(Driver& player) {
-        player.Wait(0.6);
+        player.Settle();
         std::string names;
         for (const GUIBase* page : Scene::Get().FindAll<GUIBase>()) {
             if (page->gameObject->ActiveSelf()) names += page->gameObject->name;

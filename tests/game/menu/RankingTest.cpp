@@ -52,7 +52,7 @@ TEST_F(RankingPage, ShowsThreeRankingsAndNoRowsLeftOverFromALongerOne) {
     SetServerCoins(bob, 4000, Outcome::Win);
 
     Tap("BtnRanking");
-    game.Wait(0.5);
+    game.Settle();
     EXPECT_THAT(Rows(), ElementsAre("1 Ann $12,000", "2 Me $5,000", "3 Bob $4,000"));
     EXPECT_EQ(game.TextOf("LblMyRank"), "My rank: 2  (Coins: 5,000)");
     Tap("TabToday");
@@ -65,7 +65,7 @@ TEST_F(RankingPage, OddEntriesAreShownPlainly) {
     Reply({{"get_my_rank", R"({"rank":-1})"},
            {"t=co", R"([{"id":"7","nickname":"","coin":5}, null, {"id":"8","nickname":"[FF0000]Red[-]"}])"}});
     Tap("BtnRanking");
-    game.Wait(0.5);
+    game.Settle();
 
     EXPECT_THAT(Rows(), ElementsAre("1 7 $5", "2 Red $0"));
     EXPECT_THAT(game.TextOf("LblMyRank"), HasSubstr("not ranked"));
@@ -80,7 +80,7 @@ TEST_F(RankingPage, ALateReplyForAnotherTabIsDropped) {
     game.WaitUntil([this] { return !game.IsShown("DialogLoading"); });
     game.device.webDelay = 0.1F;
     Tap("TabToday");
-    game.Wait(3);
+    game.Settle();
 
     EXPECT_THAT(Rows(), ElementsAre("1 Lucky W:0 L:0 D:0"));
 }

@@ -110,7 +110,7 @@ TEST_F(CoinPopups, EveryWayOutLeavesTheMenuUsable) {
 
     Tap("BtnFreeCoin");
     game.The<DialogFreeCoin>().BtnOKClicked();
-    game.Wait(0.2);
+    game.Settle();
     EXPECT_TRUE(IsOnUsableMainMenu());
 }
 
@@ -127,7 +127,7 @@ TEST_F(CoinPopups, TheTreasureBoxPaysAfterFourHours) {
     const std::int64_t prize = ServerCoins() - kStartingCoins;
     EXPECT_GT(prize, 0);
     EXPECT_EQ(game.TextOf("CoinEffect/LblCoins"), fmt::format("+{}", prize));
-    game.Wait(4.2);
+    game.Settle();
     EXPECT_FALSE(game.IsShown("CoinEffect"));
     ExpectBalance(kStartingCoins + prize);
 }

@@ -70,10 +70,10 @@ TEST_F(SettingsPage, ARefusedNicknameSaysWhyAndChangesNothing) {
 }
 
 TEST_F(SettingsPage, AnUnchangedNicknameLeavesWithoutARequest) {
-    game.Wait(2);  // The news check.
+    game.Settle();
     game.device.requests.clear();
     game.Press(Key::Escape);
-    game.Wait(0.5);
+    game.Settle();
 
     EXPECT_TRUE(IsOnUsableMainMenu());
     EXPECT_TRUE(game.device.requests.empty());
@@ -148,7 +148,7 @@ TEST_F(SettingsPage, APickedPhotoIsShownAndUploaded) {
     Relaunch();
     Tap("BtnSettings");
     AndroidCommonPlugins::GetInstance().BrowsePhoto("GUISettings");
-    game.Wait(1);
+    game.Settle();
 
     EXPECT_EQ(game.The<GUISettings>().imgPhoto->sprite, "photo/picked");
     const std::optional<std::string> uploaded = server.accounts.LoadPhoto(Id(), 1);
@@ -167,7 +167,7 @@ using ExtraPages = SignedIn;
 TEST_F(ExtraPages, TheRulesAndAboutPagesWorkWhenShown) {
     auto& menu = game.The<GUIMainMenu>();
     menu.SwitchPage(game.The<GUIRules>(), /*isMoveToLeftSide=*/true);
-    game.Wait(0.5);
+    game.Settle();
     EXPECT_GT(game.PlaceOf(game.Find("rule_1")).y, game.PlaceOf(game.Find("rule_14")).y);
     EXPECT_EQ(game.TextOf("rule_14"), Localize("GUIRules_rule_14"));
     Tap("GUIRules/BtnBack");
@@ -176,7 +176,7 @@ TEST_F(ExtraPages, TheRulesAndAboutPagesWorkWhenShown) {
     Tap("GUIAboutUs/BtnFacebook");
     EXPECT_EQ(game.device.openedUrls.size(), 1U);
     game.Press(Key::Escape);
-    game.Wait(0.5);
+    game.Settle();
     EXPECT_TRUE(IsOnUsableMainMenu());
 }
 

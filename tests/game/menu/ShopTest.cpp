@@ -26,7 +26,7 @@ TEST_F(ShopByTaps, APackIsCreditedOnceAndEndsTheAdverts) {
     EXPECT_THAT(game.device.EventLines(),
                 IsSupersetOf({"Shop_Clicked page=Main Menu", "Shop", "Buy_Coins_Clicked coins=40000"}));
     ExpectBalance(45'000);
-    game.Wait(2);
+    game.Settle();
     EXPECT_EQ(SavedCoins(), 45'000);
     EXPECT_FALSE(AdsUtil::GetInstance().displayAds);
 }
@@ -39,7 +39,7 @@ TEST_F(ShopByTaps, WithTheServerDownAPackEndsInAMessage) {
     EXPECT_EQ(CloseNativeMessage(), Localize("purchase_fail"));
 
     game.Launch();
-    game.Wait(2);
+    game.Settle();
     Tap("BtnShop");
     Tap("CoinsShopPage/0");
     EXPECT_EQ(CloseNativeMessage(), Localize("shop_unavailable"));
@@ -52,7 +52,7 @@ TEST_F(ShopByTaps, LikingThePagePaysOnlyOnce) {
     Tap("BtnLikeFacebook");
     EXPECT_EQ(CloseNativeMessage(), kReceived);
     Tap("BtnLikeFacebook");
-    game.Wait(2);
+    game.Settle();
 
     EXPECT_FALSE(game.IsShown("NativeMessageBox"));
     EXPECT_THAT(game.device.openedUrls, ElementsAre("https://example.org/page", "https://example.org/page"));
@@ -68,7 +68,7 @@ protected:
     }
 
     std::string ShownCoins() {
-        game.Wait(1.5);
+        game.Settle();
         std::string text = game.TextOf(GetParam() ? "GUIShop/LblCoin" : "DialogFreeCoin/LblCoin");
         std::erase(text, ',');
         return text;

@@ -26,7 +26,7 @@ protected:
         game.Wait(0.2);
         game.Launch();
         game.WaitUntil([] { return GameUtil::GetInstance().isLoggedIn; });
-        game.Wait(0.7);
+        game.Settle();
     }
 
     // Taps, and waits for whatever slides, grows or is answered at once.
