@@ -76,7 +76,11 @@ void GUIGate::ShowBackButton() {
     isBackButtonActive = true;
 }
 
-void GUIGate::HideBackButton() { btnBack->SetActive(false); }
+// The back key goes with the button: once the gate is on its way out, the page behind it has taken over.
+void GUIGate::HideBackButton() {
+    btnBack->SetActive(false);
+    isBackButtonActive = false;
+}
 
 void GUIGate::BtnBackClicked() {
     if (guiJoinRoom && guiJoinRoom->gameObject->ActiveSelf()) {

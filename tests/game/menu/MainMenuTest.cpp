@@ -118,6 +118,15 @@ TEST_F(MainMenu, APageThatASlideIsTakingAwayCannotLeaveAgain) {
     EXPECT_EQ(Pages(game), "GUIRooms");
 }
 
+TEST_F(MainMenu, TheBackKeyIsDoneWithTheGateOnceItsButtonHasLedBack) {
+    SeekMatch(game);
+    game.WaitFor("GUIGate/BtnBack", 5);
+    game.Tap("GUIGate/BtnBack");
+    // While the gate slides away in front of the room list. The last press may reach the list itself.
+    for (int frame = 0; frame < 60 && game.IsShown("GUIGate"); ++frame) game.Press(Key::Escape);
+    EXPECT_THAT(Pages(game), testing::AnyOf("GUIRooms", "GUIMainMenu")) << "one page, and no gate";
+}
+
 TEST_F(MainMenu, RejoinsUnaskedForHalfAMinuteAndOnRequestForFive) {
     const auto expectRejoinAttempt = [this] {
         EXPECT_EQ(CloseMessage(), Localize("room_ended"));
