@@ -29,7 +29,7 @@ void OpenRooms(Driver& game) {
 void OpenFriendMode(Driver& game, std::string_view modeButton, std::string_view page) {
     OpenRooms(game);
     game.Tap("GUIRooms/BtnFriends");
-    game.Wait(0.5);
+    game.Settle();
     game.Tap(modeButton);
     game.WaitUntil([&] { return game.IsShown(page) && !game.IsShown("GUIRooms"); });
 }

@@ -29,7 +29,7 @@ void TapTwice(Driver& game, Vec2 screenPoint, int framesApart = 6) {
         game.Use().Post({.type = Type::PointerUp, .position = screenPoint});
         for (int frame = 0; frame < framesApart; ++frame) game.Step();
     }
-    game.Wait(0.5);
+    game.Settle();
 }
 
 void Spread(Driver& game, float pixels) {
@@ -43,7 +43,7 @@ void Spread(Driver& game, float pixels) {
     game.Use().Post({.type = Type::PointerUp, .position = right + Vec2(pixels, 0), .finger = 1});
     game.Step();
     game.Use().Post({.type = Type::PointerUp, .position = left, .finger = 0});
-    game.Wait(0.5);
+    game.Settle();
 }
 
 TEST(BoardView, TheWholeBoardIsInViewOnEveryShapeOfScreen) {
@@ -116,20 +116,20 @@ TEST(BoardView, TheMouseWheelZoomsAsAPinchDoes) {
     const Vec2 corner = OnScreen(game, {-200, 200});
 
     game.Scroll(corner, 1);
-    game.Wait(0.5);
+    game.Settle();
     const float oneNotch = match.mainCamera->orthographicSize;
     EXPECT_LT(oneNotch, match.camSizeX1);
     EXPECT_GT(oneNotch, match.camSizeX2);
     EXPECT_GT(match.currentScale, 0);
 
     game.Scroll(corner, 40);
-    game.Wait(0.5);
+    game.Settle();
     EXPECT_EQ(match.mainCamera->orthographicSize, match.camSizeX2);
     EXPECT_EQ(match.currentScale, 1);
     EXPECT_FALSE(match.invisibleBox->gameObject->ActiveSelf());
 
     game.Scroll(corner, -40);
-    game.Wait(0.5);
+    game.Settle();
     EXPECT_EQ(match.mainCamera->orthographicSize, match.camSizeX1);
     EXPECT_EQ(CameraAt(game), Vec2(0, 0));
 
@@ -199,7 +199,7 @@ TEST(GameCameraController, ZoomsAndPansWithinItsOwnSizesAndBounds) {
     EXPECT_EQ(CameraAt(game), Vec2(80, 0));
 
     camera.StartToZoomOut();
-    game.Wait(0.5);
+    game.Settle();
     EXPECT_EQ(match.mainCamera->orthographicSize, 0.97F);
 }
 

@@ -33,7 +33,7 @@ protected:
 
     void Meet() {
         MeetByQuickMatch(first, second);
-        first.Wait(3);
+        first.Settle();
         first.Use();
         if (GameUtil::GetInstance().GetMyColour() != MyColour::RED) std::swap(red, blue);
     }
@@ -53,7 +53,7 @@ protected:
 
     static void Open(Driver& game, const char* tab) {
         game.Tap("BtnChat");
-        game.Wait(0.5);
+        game.Settle();
         game.Tap(tab);
     }
 
@@ -62,7 +62,7 @@ protected:
         game.Tap("InputChat");
         game.Type(std::move(text));
         game.Press(Key::Enter);
-        game.Wait(0.5);
+        game.Settle();
     }
 
     static std::vector<std::string> LogOf(Driver& game) {
@@ -214,7 +214,7 @@ TEST(ChatController, TheMatchSceneHoldsSpareBubblesForFourSeatsAndAPlainChatBox)
     game.Wait(0.5);
     EXPECT_EQ(game.Find("ChatBubbles/Seat3/EmoPlayer").Get<ui::Sprite>()->sprite, "love");
     EXPECT_EQ(game.TextOf("ChatBubbles/Seat2/ChatMsg"), ui::Localize("sentence_10"));
-    game.Wait(4);
+    game.Settle();
     EXPECT_FALSE(game.IsShown("ChatBubbles/Seat3/EmoPlayer"));
     EXPECT_FALSE(game.IsShown("ChatBubbles/Seat2/ChatMsg"));
 

@@ -22,7 +22,7 @@ TEST(Effects, ABannerThatIsShownAgainStaysItsFullTime) {
     game.Wait(0.9);
     EXPECT_EQ(banner.picture->alpha, 1);
     EXPECT_EQ(banner.gameObject->localPosition.x, 0);
-    game.Wait(1.15);
+    game.Settle();
     EXPECT_EQ(banner.gameObject->localPosition.x, GameBoardMessageController::kParkingX);
 }
 
@@ -36,7 +36,7 @@ TEST(Effects, ThePathParticleHopsToTheDestinationAndThenGoes) {
     game.Wait(0.2 * static_cast<double>(map.paths[0].size() - 1) + 1.9);
     const Land& destination = *map.GetLandAt(map.paths[0].back());
     EXPECT_EQ(particle->localPosition, Vec3(destination.x, destination.y, 0));
-    game.Wait(0.2);
+    game.Settle();
     EXPECT_FALSE(particle);
 }
 

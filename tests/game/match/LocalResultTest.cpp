@@ -41,7 +41,7 @@ TEST(LocalResult, AGameIsPlayedByTapsFromTheMenuToItsResultAndBack) {
             game.Tap("BtnDice");
         } else {
             game.TapAt(game.PlaceOf(game.Find("ImgPlaneGlow")));
-            game.Wait(0.3);
+            game.Settle();
         }
     }
     EXPECT_TRUE(game.TextOf("DialogEndGame/LblTitle").ends_with("wins!"));
@@ -95,7 +95,7 @@ TEST(LocalResult, EveryFifthWinAsksForARatingUntilOneIsGivenWhenTheGameHasAStore
         WinWithRed(game);
 
         game.Tap("BtnEndLocalGame");
-        game.Wait(0.2);
+        game.Settle();
 
         EXPECT_EQ(PrefsUtil::GetInt("ow", 0), c.winsAfter);
         auto& box = platform::Platform::Get().messageBox;
@@ -119,7 +119,7 @@ TEST(Toast, ReplacesTheOneBeforeItAndRemovesItself) {
     ASSERT_EQ(Scene::Get().FindAll<QuickDialogController>().size(), 1U);
     EXPECT_EQ(game.TextOf("QuickDialog"), "second");
 
-    game.Wait(0.2);
+    game.Settle();
     EXPECT_FALSE(game.IsShown("QuickDialog"));
 }
 
@@ -135,7 +135,7 @@ TEST(DialogPlayerWin, LeadsBackToTheGameOrOnToTheRanking) {
 
     dialog.ShowDialog();
     dialog.BtnEndGameClicked();
-    game.Wait(0.4);
+    game.Settle();
     EXPECT_FALSE(game.IsShown("DialogPlayerWin"));
     EXPECT_TRUE(game.CanTap("MatchRanking/BtnMainMenu"));
 }

@@ -42,7 +42,7 @@ TEST_F(Connection, AGuestKeepsTheIdThatTheServerGives) {
     EXPECT_EQ(State().GetOriginalPID(), ScriptedServer::kPlayerId);
 
     Controller().RetryConnection(/*forceReconnect=*/true);
-    game.Wait(1);
+    game.Settle();
     const net::Object second = LastLogin();
     EXPECT_EQ(second.GetString(net::keys::kName), ScriptedServer::kPlayerId);
     EXPECT_FALSE(second.GetObject(net::keys::kParams).ContainsKey(ServerKeys::kCountryCode));
@@ -66,7 +66,7 @@ TEST_F(Connection, TheLoginDataMakeThePlayer) {
     EXPECT_FALSE(AdsUtil::GetInstance().displayAds);
     EXPECT_FALSE(game.IsShown("DialogLoading"));
 
-    game.Wait(1);
+    game.Settle();
     EXPECT_EQ(game.device.EventLines().back(), "login user_id=10000001 version=2.5.0");
 }
 
@@ -102,7 +102,7 @@ TEST_F(Connection, ARefusedLoginSaysWhy) {
 TEST_F(Connection, ARefusalIsMentionedOnlyToSomebodyWhoWantsToPlayOnline) {
     server.door = Door::Refusing;
     Launch();
-    game.Wait(1);
+    game.Settle();
     EXPECT_FALSE(game.IsShown("DialogMessage") || game.IsShown("DialogLoading"));
 
     game.Tap("BtnOnline");
@@ -177,7 +177,7 @@ TEST_F(Connection, InvitationsAreAskedAboutInTheMenuAndRefusedInAMatch) {
     game.WaitFor("DialogMessage");
     EXPECT_EQ(game.TextOf("DialogMessage/LblMessage"), "Fxxk" + ui::Localize("fd_invited_msg"));
     game.Tap("DialogMessage/Button2");
-    game.Wait(0.5);
+    game.Settle();
     EXPECT_EQ(server.Take(MessageType::InvitationReply), refusal);
 
     StartMatch({});
@@ -194,7 +194,7 @@ TEST_F(Connection, AnInvitationThatMatchmakingHasOvertakenIsRefused) {
     game.WaitFor("DialogMessage");
     EnterRoom({});
     game.Tap("DialogMessage/Button1");
-    game.Wait(0.5);
+    game.Settle();
 
     EXPECT_EQ(server.Take(MessageType::InvitationReply),
               std::vector{net::Object().PutInt(net::keys::kId, 5).PutInt(net::keys::kReply, 1)});

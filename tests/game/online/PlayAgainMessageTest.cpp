@@ -44,7 +44,7 @@ TEST_F(PlayAgainMessage, IsTakenOnlyFromTheLastOpponentWhileTheTwoAgree) {
                         net::Object().PutLong(ServerKeys::kServerCoins, 5000));
             server.AdmitToRoom();
         }
-        game.Wait(1);
+        game.Settle();
         server.Take(ServerConstants::GET_MY_RECORD);
 
         server.Send(
@@ -55,7 +55,7 @@ TEST_F(PlayAgainMessage, IsTakenOnlyFromTheLastOpponentWhileTheTwoAgree) {
                 .PutObject(net::keys::kParams, net::Object()
                                                    .PutInt(ServerKeys::kRoomId, 77)
                                                    .PutString(ServerKeys::kPlayAgainPassword, "pa1")));
-        game.Wait(0.5);
+        game.Settle();
 
         EXPECT_EQ(!server.Take(ServerConstants::GET_MY_RECORD).empty(), each.isTaken);
         EXPECT_EQ(State().gameType, each.isTaken ? GameType::PlayAgainInvitee : each.gameType);

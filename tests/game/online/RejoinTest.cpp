@@ -188,7 +188,7 @@ TEST_F(Rejoin, WhatCannotBeTakenUpCountsAsEnded) {
         if (each.reply) server.Push(ServerConstants::GET_REJOIN_DATA, *each.reply);
         Acknowledge("game_ended");
         game.WaitForScene(GameUtil::SCENE_MAIN_MENU);
-        game.Wait(1);
+        game.Settle();
         EXPECT_TRUE(game.CanTap("BtnOnline"));
     }
 }

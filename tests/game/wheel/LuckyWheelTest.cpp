@@ -30,7 +30,7 @@ protected:
 
     void ExpectTheMenu() {
         game.WaitForScene(GameUtil::SCENE_MAIN_MENU);
-        game.Wait(0.3);
+        game.Settle();
         EXPECT_FALSE(game.IsShown("UILuckyWheelScene"));
         EXPECT_FALSE(game.IsShown("UISpinningWheel"));
     }
