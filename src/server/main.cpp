@@ -82,7 +82,7 @@ void Serve(const Flags& flags) {
 
     Host game(settings, certificate.certificatePem, certificate.privateKeyPem, accounts, clock, random);
     const WebApi api(settings, secrets, accounts, clock, random);
-    const WebHost web(settings, certificate, api);
+    const WebHost web(settings, certificate, api, clock);
 
     // Written last, so that whoever waits for the file finds both ports open.
     ServerSettings published = settings;

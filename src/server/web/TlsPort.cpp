@@ -71,12 +71,6 @@ Descriptor Listen(const std::string& address, int port) {
     return listener;
 }
 
-Milliseconds MillisecondsNow() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
 struct Endpoint {
     std::string address;
     int port = 0;
@@ -100,14 +94,15 @@ Endpoint EndpointOf(const Descriptor& socket, int (*query)(int, sockaddr*, sockl
 }  // namespace
 
 TlsPort::TlsPort(const std::string& address, int port, const Certificate& certificate,
-                 TlsStream::Allowance allowance, Handler handler, Limits limits)
+                 TlsStream::Allowance allowance, Handler handler, Limits limits, const Clock& clock)
     : context_(MakeContext(certificate)),
       allowance_(allowance),
       handler_(std::move(handler)),
       limits_(limits),
       listener_(Listen(address, port)),
       stopSignal_(eventfd(0, EFD_CLOEXEC)),
-      logLines_(kLogBurst, kLogInterval.count(), MillisecondsNow()) {
+      clock_(clock),
+      logLines_(kLogBurst, kLogInterval.count(), clock.Now()) {
     if (!stopSignal_.IsOpen())
         throw std::system_error(errno, std::generic_category(), "cannot open the web port");
     // OpenSSL's writes to a peer that has gone would otherwise end the process.
@@ -182,7 +177,7 @@ const char* TlsPort::WhyRefuse(const std::string& peer) {
 }
 
 void TlsPort::Note(std::string_view peer, std::string_view what) {
-    if (!logLines_.Take(MillisecondsNow())) {
+    if (!logLines_.Take(clock_.Now())) {
         ++linesLeftOut_;
         return;
     }

@@ -27,7 +27,7 @@ public:
 
     // Listens from now on; throws std::runtime_error if it cannot.
     TlsPort(const std::string& address, int port, const Certificate& certificate,
-            TlsStream::Allowance allowance, Handler handler, Limits limits);
+            TlsStream::Allowance allowance, Handler handler, Limits limits, const Clock& clock);
     // Ends the open connections and waits for their threads.
     ~TlsPort();
 
@@ -55,6 +55,7 @@ private:
     Limits limits_;
     Descriptor listener_;
     Descriptor stopSignal_;
+    const Clock& clock_;
     // Only the accepting thread touches these.
     std::list<Connection> connections_;
     Allowance logLines_;

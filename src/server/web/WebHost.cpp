@@ -72,7 +72,8 @@ public:
     }
 };
 
-WebHost::WebHost(const ServerSettings& settings, const Certificate& certificate, const WebApi& api) {
+WebHost::WebHost(const ServerSettings& settings, const Certificate& certificate, const WebApi& api,
+                 const Clock& clock) {
     const std::size_t largestBody = settings.web.maxPhotoBytes + kSlackBytes;
     http_ = std::make_unique<Http>(api, largestBody);
     const WebSettings& web = settings.web;
@@ -83,7 +84,8 @@ WebHost::WebHost(const ServerSettings& settings, const Certificate& certificate,
         settings.network.listen, settings.network.httpPort, certificate, allowance,
         [this](TlsStream& tls) { http_->AnswerOneRequest(tls); },
         TlsPort::Limits{.connections = web.maxConnections,
-                        .connectionsPerAddress = web.connectionsPerAddress});
+                        .connectionsPerAddress = web.connectionsPerAddress},
+        clock);
 }
 
 WebHost::~WebHost() = default;

@@ -4,6 +4,7 @@
 
 namespace hangars::server {
 
+class Clock;
 class TlsPort;
 class WebApi;
 struct Certificate;
@@ -13,7 +14,8 @@ struct ServerSettings;
 class WebHost {
 public:
     // Throws a std::runtime_error of one line if the port cannot be opened.
-    WebHost(const ServerSettings& settings, const Certificate& certificate, const WebApi& api);
+    WebHost(const ServerSettings& settings, const Certificate& certificate, const WebApi& api,
+            const Clock& clock);
     ~WebHost();
 
     int Port() const;

@@ -30,7 +30,7 @@ class WebHostTest : public WebFixture {
 protected:
     WebHostTest() {
         settings.network.httpPort = 0;
-        host.emplace(settings, certificate, api);
+        host.emplace(settings, certificate, api, clock);
         WriteFile(folder / "crt", certificate.certificatePem, Readers::Everybody);
     }
 
@@ -109,7 +109,7 @@ TEST_F(WebHostTest, ACrowdOfSilentConnectionsHoldsUpNeitherOthersNorTheShutdown)
 TEST_F(WebHostTest, AFullPortMakesRoomForAnAddressThatHoldsFewer) {
     settings.web.maxConnections = 6;
     settings.web.connectionsPerAddress = 3;
-    host.emplace(settings, certificate, api);
+    host.emplace(settings, certificate, api, clock);
     std::vector<Descriptor> crowd;
     for (const char* address : {"127.0.0.2", "127.0.0.3"}) {
         for (int i = 0; i < 3; ++i) crowd.push_back(ConnectSilently(host->Port(), address));
@@ -129,8 +129,9 @@ TEST_F(WebHostTest, ASilentPeerIsDroppedWhenItsTimeIsUp) {
         {.time = std::chrono::hours(1), .bytes = 1, .headTime = milliseconds(1)},
     };
     for (const TlsStream::Allowance& allowance : cases) {
-        const TlsPort port("127.0.0.1", 0, certificate, allowance, [](TlsStream&) {},
-                           {.connections = 1, .connectionsPerAddress = 1});
+        const TlsPort port(
+            "127.0.0.1", 0, certificate, allowance, [](TlsStream&) {},
+            {.connections = 1, .connectionsPerAddress = 1}, clock);
         char byte = 0;
         EXPECT_EQ(read(ConnectSilently(port.Number()).Get(), &byte, 1), 0);
     }
@@ -138,7 +139,7 @@ TEST_F(WebHostTest, ASilentPeerIsDroppedWhenItsTimeIsUp) {
 
 TEST_F(WebHostTest, APortInUseIsReportedInOneLine) {
     settings.network.httpPort = host->Port();
-    EXPECT_THAT([&] { WebHost second(settings, certificate, api); },
+    EXPECT_THAT([&] { WebHost second(settings, certificate, api, clock); },
                 testing::ThrowsMessage<std::runtime_error>(testing::StrEq(fmt::format(
                     "cannot listen on 127.0.0.1 port {}: Address already in use", host->Port()))));
 }
