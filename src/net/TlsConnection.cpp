@@ -41,10 +41,10 @@ TlsConnection::TlsConnection(Socket socket, TlsSession session, std::size_t maxP
 
 void TlsConnection::LimitOpening(std::int64_t milliseconds) { WakeAt(Now() + milliseconds); }
 
-void TlsConnection::Handshake(TlsSession::Side side) {
+void TlsConnection::Handshake() {
     asio::error_code ignored;
     socket_.set_option(asio::ip::tcp::no_delay(true), ignored);
-    session_.Begin(side);
+    session_.Begin(TlsSession::Side::Client);
     Continue();
 }
 

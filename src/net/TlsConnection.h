@@ -38,7 +38,8 @@ protected:
 
     // The connection fails unless its handshake is through by then.
     void LimitOpening(std::int64_t milliseconds);
-    void Handshake(TlsSession::Side side);
+    // Begins the handshake as the client. A server's connection takes up a session begun elsewhere.
+    void Handshake();
     void Continue();
     void Fail(std::string reason);
     bool IsOpening() const { return state_ == State::Opening; }

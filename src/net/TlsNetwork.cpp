@@ -73,7 +73,7 @@ private:
             socket_, addresses,
             [this, self = shared_from_this()](const asio::error_code& error, const auto& /*address*/) {
                 if (error) return Fail(error.message());
-                if (IsOpening()) Handshake(TlsSession::Side::Client);
+                if (IsOpening()) Handshake();
             });
     }
 

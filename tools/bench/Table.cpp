@@ -32,7 +32,7 @@ public:
     // Connecting before it returns keeps the order by which the bare relay pairs its connections.
     void Connect(int port) {
         socket_.connect({asio::ip::address_v4::loopback(), static_cast<asio::ip::port_type>(port)});
-        Handshake(net::TlsSession::Side::Client);
+        Handshake();
     }
 
     void Send(MessageType type, const net::Object& body) {

@@ -117,7 +117,7 @@ public:
             ++crowd.tally.refusals["cannot connect"];
             return stranger->Again();
         }
-        stranger->Handshake(net::TlsSession::Side::Client);
+        stranger->Handshake();
     }
 
     GameStranger(Crowd& crowd, std::optional<int> guest)

@@ -70,7 +70,7 @@ public:
                                              static_cast<asio::ip::port_type>(port)};
         socket_.async_connect(server, [this, self = shared_from_this()](const asio::error_code& error) {
             if (error) return Fail(error.message());
-            Handshake(net::TlsSession::Side::Client);
+            Handshake();
         });
     }
 
