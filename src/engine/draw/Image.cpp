@@ -7,6 +7,7 @@
 
 #include <SDL_image.h>
 
+#include "engine/draw/BigEndian.h"
 #include "engine/draw/PngChunks.h"
 #include "engine/draw/Surface.h"
 
@@ -20,14 +21,6 @@ using Stream = std::unique_ptr<SDL_RWops, Destroyer<SDL_RWclose>>;
 
 Stream Reader(std::string_view bytes) {
     return Stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
-}
-
-std::uint32_t BigEndian(std::string_view bytes, std::size_t at, std::size_t count) {
-    std::uint32_t value = 0;
-    for (char byte : bytes.substr(std::min(at, bytes.size()), count)) {
-        value = value << 8 | static_cast<std::uint8_t>(byte);
-    }
-    return value;
 }
 
 // Walks the segments up to the frame header (baseline, extended or progressive), which holds the size.

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/draw/BigEndian.h"
+
 namespace hangars {
 namespace {
 
@@ -17,11 +19,7 @@ struct Chunk {
     std::string_view data;
 };
 
-std::uint32_t ReadWord(std::string_view bytes) {
-    std::uint32_t word = 0;
-    for (const unsigned char byte : bytes.substr(0, kWord)) word = word << 8 | byte;
-    return word;
-}
+std::uint32_t ReadWord(std::string_view bytes) { return BigEndian(bytes, 0, kWord); }
 
 std::optional<Chunk> TakeChunk(std::string_view& bytes) {
     if (bytes.size() < kChunkFrame) return std::nullopt;

@@ -101,7 +101,7 @@ void Textures::Fill(const Wish& wish, const Image& image) {
     const Picture& picture = *wish.picture;
     for (Raster& raster : pictures_[&picture].bySize) {
         if (raster.scale != wish.scale || raster.region.texture) continue;
-        raster.region = picture.image.IsEmpty() ? atlas_.Add(image) : atlas_.AddAlone(image);
+        raster.region = Place(picture, image);
         return;
     }
 }
@@ -172,8 +172,11 @@ const Region& Textures::Rasterise(const Picture& picture, float scale) {
         return rasters.bySize.insert(larger, {scale, {}})->region;
     }
     const Image image = Render(picture, scale * pixelsPerUnit_);
-    const Region region = picture.image.IsEmpty() ? atlas_.Add(image) : atlas_.AddAlone(image);
-    return rasters.bySize.insert(larger, {scale, region})->region;
+    return rasters.bySize.insert(larger, {scale, Place(picture, image)})->region;
+}
+
+Region Textures::Place(const Picture& picture, const Image& image) {
+    return picture.image.IsEmpty() ? atlas_.Add(image) : atlas_.AddAlone(image);
 }
 
 float Textures::LargestScale(const Picture& picture) const {

@@ -65,6 +65,8 @@ private:
     void Fill(const Wish& wish, const Image& image);
     const Region* Reusable(const Picture& picture, float scale, float largestRatio);
     const Region& Rasterise(const Picture& picture, float scale);
+    // Rasterised SVG shares the atlas; an image has a region alone, whose memory goes with it.
+    Region Place(const Picture& picture, const Image& image);
     float LargestScale(const Picture& picture) const;
 
     Atlas atlas_;
