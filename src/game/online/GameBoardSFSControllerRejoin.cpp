@@ -118,8 +118,10 @@ void GameBoardSFSController::HandleGetRejoinData(const net::Object& reply) {
     gameStartTime = LocalNow() - rules::BoundSeconds(reply.GetInt(ServerKeys::kSecondsPassed));
     lastAction = Save::GetString(Save::LastAction);
     RestoreRolledData();
-    if (missed.empty() && !SeatAt(reply.GetInt(ServerConstants::PLAYER_INDEX))) return GameEndedOnRejoin();
-    if (missed.empty()) return RejoinNoMissRound(reply);
+    if (missed.empty()) {
+        if (!SeatAt(reply.GetInt(ServerConstants::PLAYER_INDEX))) return GameEndedOnRejoin();
+        return RejoinNoMissRound(reply);
+    }
 
     for (std::size_t i = 0; i < missed.size(); ++i) {
         AddToActionQueue({missed[i], rules::BoundSeconds(times[i])}, /*isInRejoinProcess=*/false);

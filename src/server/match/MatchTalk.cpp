@@ -46,10 +46,12 @@ void Match::HandleTalk(Seat& sender, std::string_view code, const net::Object& p
 
 void Match::OnDrawRequest(const Seat& sender) {
     bool isHeard = false;
-    for (Seat& seat : seats_) {
-        if (!IsRunning() || IsFourPlayer() || seat.index == sender.index || !seat.IsPresent()) continue;
-        seat.drawOfferedAt = context_.clock.Now();
-        isHeard = true;
+    if (IsRunning() && !IsFourPlayer()) {
+        for (Seat& seat : seats_) {
+            if (seat.index == sender.index || !seat.IsPresent()) continue;
+            seat.drawOfferedAt = context_.clock.Now();
+            isHeard = true;
+        }
     }
     if (isHeard) return Broadcast(ServerConstants::DRAW_REQUEST, From(sender.index));
 
