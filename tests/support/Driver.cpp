@@ -88,4 +88,9 @@ void Driver::RunFrame(double seconds) {
     if (IsRunning() && !isFrozen) StepAlone(std::exchange(secondsMissed_, 0));
 }
 
+GameUtil& StateOf(Driver& game) {
+    game.Use();
+    return GameUtil::GetInstance();
+}
+
 }  // namespace hangars

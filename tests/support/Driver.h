@@ -18,6 +18,7 @@ class MemoryNetwork;
 }  // namespace net
 
 class GameBoardController;
+class GameUtil;
 class TestServer;
 
 // Where a seat's four planes stand.
@@ -93,5 +94,8 @@ private:
     net::MemoryLink* link_ = nullptr;
     double secondsMissed_ = 0;
 };
+
+// This game's state. It becomes the game that GetInstance() speaks of.
+GameUtil& StateOf(Driver& game);
 
 }  // namespace hangars

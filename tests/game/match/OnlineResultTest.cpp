@@ -17,11 +17,6 @@
 namespace hangars {
 namespace {
 
-GameUtil& StateOf(Driver& game) {
-    game.Use();
-    return GameUtil::GetInstance();
-}
-
 class OnlineResult : public testing::Test {
 protected:
     void Meet() {

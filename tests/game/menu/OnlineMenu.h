@@ -18,11 +18,6 @@ protected:
         return other;
     }
 
-    static GameUtil& StateOf(Driver& player) {
-        player.Use();
-        return GameUtil::GetInstance();
-    }
-
     static void SeekMatch(Driver& player) {
         if (!player.IsShown("GUIRooms")) player.Tap("GUIMainMenu/BtnOnline");
         player.Tap("RoomItem00/BtnPlay");

@@ -14,11 +14,6 @@
 namespace hangars {
 namespace {
 
-GameUtil& StateOf(Driver& game) {
-    game.Use();
-    return GameUtil::GetInstance();
-}
-
 // Two players at one table on the real server, one of whom loses touch with the match and must find the way
 // back into it.
 class Table {
