@@ -2,6 +2,7 @@
 // their networks and devices fail. A match fails when a game stalls, or disagrees with the server on the
 // board, the result or a balance, or needs a rejoin although nothing has gone wrong.
 #include <CLI/CLI.hpp>
+#include <spdlog/spdlog.h>
 
 #include "Sitting.h"
 #include "support/Trials.h"
@@ -38,6 +39,8 @@ int main(int argc, char** argv) {
     app.add_option("--jobs", trials.jobs, "How many matches at once")->check(CLI::PositiveNumber);
     app.add_flag("--trace", tellsStory, "Print the faults of each match and the logs of its games");
     CLI11_PARSE(app, argc, argv);
+    // The faults of a sitting make the server warn of peers it drops all the time; only errors stand out.
+    if (!tellsStory) spdlog::set_level(spdlog::level::err);
 
     Tally tally;
     const auto totals = trials.Run(
