@@ -20,7 +20,7 @@ std::string ClassName(const Component& component) {
     const std::unique_ptr<char, decltype(&std::free)> written(
         abi::__cxa_demangle(mangled, nullptr, nullptr, &status), &std::free);
     std::string name = status == 0 && written ? written.get() : mangled;
-    const auto lastColon = name.rfind("::");
+    const auto lastColon = name.rfind("::", name.find('<'));
     return lastColon == std::string::npos ? name : name.substr(lastColon + 2);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Required.h"
 #include "game/match/BoardMessageType.h"
 
 namespace hangars {
@@ -20,12 +21,12 @@ public:
     static constexpr float kParkedY = -150;
 
     // Set by the scene.
-    GameBoardController* gameBoardController = nullptr;
-    GameBoardSFSController* gameBoardSFSController = nullptr;
+    Required<GameBoardController> gameBoardController{this, "gameBoardController"};
+    Required<GameBoardSFSController> gameBoardSFSController{this, "gameBoardSFSController"};
     DialogChat* dialogChat = nullptr;
-    ui::Label* lblMessage = nullptr;
-    GameObject* btnYes = nullptr;
-    ui::Label* lblBtnNo = nullptr;
+    Required<ui::Label> lblMessage{this, "lblMessage"};
+    Required<GameObject> btnYes{this, "btnYes"};
+    Required<ui::Label> lblBtnNo{this, "lblBtnNo"};
 
     void ShowMessage(BoardMessageType type);
     void BtnYesClicked() { AnswerAfterClick(/*isYes=*/true); }

@@ -86,8 +86,8 @@ void DialogChat::ChangeTab(int tabId) {
 }
 
 void DialogChat::ShowCurrentTab() {
-    const std::array buttons{imgBtnEmotions, imgBtnSentences, imgBtnChat};
-    const std::array pages{tabEmotions, tabSentences, tabChat};
+    const std::array<ui::Sprite*, 3> buttons{imgBtnEmotions, imgBtnSentences, imgBtnChat};
+    const std::array<GameObject*, 3> pages{tabEmotions, tabSentences, tabChat};
     const std::array<std::string, 3> sprites{"tab_left", "tab_mid", "tab_right"};
     for (int id = 0; id < std::ssize(pages); ++id) {
         const bool isCurrent = id == currentTabId;

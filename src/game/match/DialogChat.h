@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Required.h"
 
 namespace hangars {
 
@@ -52,21 +53,21 @@ public:
     // Both texts are already fit to show.
     void ReceivedInputMessage(const std::string& senderName, const std::string& message);
 
-    GameBoardSFSController* gameBoardSFSController = nullptr;
-    GameObject* imgBackground = nullptr;
-    ui::Sprite* imgBtnEmotions = nullptr;
-    ui::Sprite* imgBtnSentences = nullptr;
-    ui::Sprite* imgBtnChat = nullptr;
-    GameObject* tabEmotions = nullptr;
-    GameObject* tabSentences = nullptr;
-    GameObject* tabChat = nullptr;
+    Required<GameBoardSFSController> gameBoardSFSController{this, "gameBoardSFSController"};
+    Required<GameObject> imgBackground{this, "imgBackground"};
+    Required<ui::Sprite> imgBtnEmotions{this, "imgBtnEmotions"};
+    Required<ui::Sprite> imgBtnSentences{this, "imgBtnSentences"};
+    Required<ui::Sprite> imgBtnChat{this, "imgBtnChat"};
+    Required<GameObject> tabEmotions{this, "tabEmotions"};
+    Required<GameObject> tabSentences{this, "tabSentences"};
+    Required<GameObject> tabChat{this, "tabChat"};
     std::vector<ui::Sprite*> imgEmotions;
     std::vector<ui::Label*> lblSentences;
 
-    ui::TextList* textList = nullptr;
+    Required<ui::TextList> textList{this, "textList"};
     bool fillWithDummyData = false;
-    ui::TextInput* chatInput = nullptr;
-    ui::ScrollBar* chatBar = nullptr;
+    Required<ui::TextInput> chatInput{this, "chatInput"};
+    Required<ui::ScrollBar> chatBar{this, "chatBar"};
     Colour player1Color;  // Of the red seat's lines.
     Colour player2Color;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/GameObject.h"
+#include "engine/Required.h"
 #include "game/match/DialogChat.h"
 
 namespace hangars {
@@ -15,7 +16,7 @@ public:
 
     void OnEmotionClicked() { dialogChat->EmotionClicked(ID); }
 
-    DialogChat* dialogChat = nullptr;
+    Required<DialogChat> dialogChat{this, "dialogChat"};
     int ID = 0;  // Its place in the table of emotions.
 };
 

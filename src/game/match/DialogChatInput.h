@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Required.h"
 
 namespace hangars {
 
@@ -16,9 +17,9 @@ public:
 
     void OnSubmit();
 
-    ui::TextList* textList = nullptr;
+    Required<ui::TextList> textList{this, "textList"};
     bool fillWithDummyData = false;
-    ui::TextInput* chatInput = nullptr;
+    Required<ui::TextInput> chatInput{this, "chatInput"};
     Colour player1Color;
     Colour player2Color;
 };

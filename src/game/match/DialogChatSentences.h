@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Required.h"
 #include "game/match/DialogChat.h"
 #include "ui/Sprite.h"
 
@@ -17,9 +18,9 @@ public:
         dialogChat->SentenceClicked(ID);
     }
 
-    DialogChat* dialogChat = nullptr;
+    Required<DialogChat> dialogChat{this, "dialogChat"};
     int ID = 1;  // The number in its text's key.
-    ui::Sprite* ImgBg = nullptr;
+    Required<ui::Sprite> ImgBg{this, "ImgBg"};
 };
 
 }  // namespace hangars

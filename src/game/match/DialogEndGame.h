@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/Required.h"
 #include "game/match/SlidingDialog.h"
 #include "rules/EndGameType.h"
 #include "rules/GameType.h"
@@ -29,19 +30,19 @@ public:
     using ByColour = std::array<T*, 4>;
 
     // Set by the scene.
-    GameBoardController* gameBoardController = nullptr;
-    GameBoardSFSController* gameBoardSFSController = nullptr;
-    ui::Label* lblStatus = nullptr;  // The title of either face.
+    Required<GameBoardController> gameBoardController{this, "gameBoardController"};
+    Required<GameBoardSFSController> gameBoardSFSController{this, "gameBoardSFSController"};
+    Required<ui::Label> lblStatus{this, "lblStatus"};  // The title of either face.
 
     // The local face.
-    GameObject* panLocal = nullptr;
-    ui::Sprite* imgWinner = nullptr;
-    ui::Sprite* Chess = nullptr;  // The finisher's trophy or medal.
-    GameObject* btnContinue = nullptr;
-    GameObject* btnEndLocalGame = nullptr;
+    Required<GameObject> panLocal{this, "panLocal"};
+    Required<ui::Sprite> imgWinner{this, "imgWinner"};
+    Required<ui::Sprite> Chess{this, "Chess"};  // The finisher's trophy or medal.
+    Required<GameObject> btnContinue{this, "btnContinue"};
+    Required<GameObject> btnEndLocalGame{this, "btnEndLocalGame"};
 
     // The online face.
-    GameObject* panOnline = nullptr;
+    Required<GameObject> panOnline{this, "panOnline"};
     ByColour<GameObject> imgPlayerArr{};  // A seat's whole card.
     ByColour<GameObject> HighLightList{};
     ByColour<ui::Label> lblPlayerNameArr{};
@@ -49,14 +50,14 @@ public:
     ByColour<ui::Label> lblPageStatusList{};
     ByColour<ui::Sprite> imgPlayAgainList{};
     ByColour<ui::Label> lblPlayAgainList{};
-    ui::Sprite* imgResult = nullptr;
-    ui::Label* lblReason = nullptr;
-    ui::Label* lblBetBaseSimple = nullptr;
-    ui::Label* lblBetRatioSimple = nullptr;
-    ui::Label* lblBetCommission = nullptr;
-    ui::Label* lblMyResultCoinsSimple = nullptr;
-    GameObject* btnPlayAgain = nullptr;  // Carries a DrawGroup.
-    GameObject* btnEndOnlineGame = nullptr;
+    Required<ui::Sprite> imgResult{this, "imgResult"};
+    Required<ui::Label> lblReason{this, "lblReason"};
+    Required<ui::Label> lblBetBaseSimple{this, "lblBetBaseSimple"};
+    Required<ui::Label> lblBetRatioSimple{this, "lblBetRatioSimple"};
+    Required<ui::Label> lblBetCommission{this, "lblBetCommission"};
+    Required<ui::Label> lblMyResultCoinsSimple{this, "lblMyResultCoinsSimple"};
+    Required<GameObject> btnPlayAgain{this, "btnPlayAgain"};  // Carries a DrawGroup.
+    Required<GameObject> btnEndOnlineGame{this, "btnEndOnlineGame"};
 
     void Awake() override;
     void OnEnable() override;

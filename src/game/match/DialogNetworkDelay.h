@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Required.h"
 #include "game/screens/DialogBase.h"
 
 namespace hangars {
@@ -15,9 +16,9 @@ class GameBoardSFSController;
 class DialogNetworkDelay : public DialogBase {
 public:
     // Set by the scene.
-    GameBoardSFSController* gameBoardSFSController = nullptr;
-    ui::Label* lblDots = nullptr;
-    GameObject* btnEnd = nullptr;
+    Required<GameBoardSFSController> gameBoardSFSController{this, "gameBoardSFSController"};
+    Required<ui::Label> lblDots{this, "lblDots"};
+    Required<GameObject> btnEnd{this, "btnEnd"};
 
     void OnEnable() override;
     void Update() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Required.h"
 #include "game/screens/DialogBase.h"
 
 namespace hangars {
@@ -17,18 +18,18 @@ class GameUtil;
 class DialogPause final : public DialogBase {
 public:
     // Set by the scene.
-    GameBoardController* gameController = nullptr;
-    ui::Toggle* chkShakeToRoll = nullptr;
-    ui::Toggle* chkEnableZoom = nullptr;
-    ui::Sprite* btnAudio = nullptr;
-    GameObject* panOnline = nullptr;
+    Required<GameBoardController> gameController{this, "gameController"};
+    Required<ui::Toggle> chkShakeToRoll{this, "chkShakeToRoll"};
+    Required<ui::Toggle> chkEnableZoom{this, "chkEnableZoom"};
+    Required<ui::Sprite> btnAudio{this, "btnAudio"};
+    Required<GameObject> panOnline{this, "panOnline"};
     // What only a local game has.
-    GameObject* panOffline = nullptr;
-    ui::Toggle* chkAutoZoomOut = nullptr;
-    ui::Toggle* chkAutoRoll = nullptr;
-    ui::Toggle* chkDualDice = nullptr;
-    ui::Sprite* btnSpeed = nullptr;
-    ui::Sprite* btnDiceKind = nullptr;
+    Required<GameObject> panOffline{this, "panOffline"};
+    Required<ui::Toggle> chkAutoZoomOut{this, "chkAutoZoomOut"};
+    Required<ui::Toggle> chkAutoRoll{this, "chkAutoRoll"};
+    Required<ui::Toggle> chkDualDice{this, "chkDualDice"};
+    Required<ui::Sprite> btnSpeed{this, "btnSpeed"};
+    Required<ui::Sprite> btnDiceKind{this, "btnDiceKind"};
 
     bool enableDualDice = false;
 

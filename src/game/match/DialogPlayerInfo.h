@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/Component.h"
+#include "engine/Required.h"
 #include "rules/ThrowItemType.h"
 
 namespace hangars {
@@ -21,15 +22,16 @@ class Player;
 class DialogPlayerInfo : public Component {
 public:
     // Set by the scene.
-    GameObject* DialogInfoGrp = nullptr;  // The card and what catches the taps beside it.
-    ui::Sprite* ImgPhoto = nullptr;
-    ui::Label* lblID = nullptr;
-    ui::Label* lblCoin = nullptr;
-    ui::Label* lblRecord = nullptr;
-    GameObject* meObj = nullptr;
-    GameObject* enemyObj = nullptr;
-    ui::Button* BtnDraw = nullptr;
-    ui::Button* BtnResign = nullptr;
+    Required<GameObject> DialogInfoGrp{this,
+                                       "DialogInfoGrp"};  // The card and what catches the taps beside it.
+    Required<ui::Sprite> ImgPhoto{this, "ImgPhoto"};
+    Required<ui::Label> lblID{this, "lblID"};
+    Required<ui::Label> lblCoin{this, "lblCoin"};
+    Required<ui::Label> lblRecord{this, "lblRecord"};
+    Required<GameObject> meObj{this, "meObj"};
+    Required<GameObject> enemyObj{this, "enemyObj"};
+    Required<ui::Button> BtnDraw{this, "BtnDraw"};
+    Required<ui::Button> BtnResign{this, "BtnResign"};
     std::array<ui::Label*, rules::kThrowItemTypeCount> lblStock{};  // By item.
 
     bool isActive = false;  // Fully open.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Required.h"
 #include "game/match/SlidingDialog.h"
 
 namespace hangars {
@@ -14,12 +15,12 @@ class GameBoardController;
 // match scene owns it; the match screen itself shows DialogEndGame.
 class DialogPlayerWin final : public SlidingDialog {
 public:
-    GameBoardController* gameController = nullptr;
-    GameObject* guiHUD = nullptr;
-    ui::Sprite* imgWinner = nullptr;
-    GameObject* btnContinue = nullptr;
-    GameObject* btnEndGame = nullptr;
-    GameObject* GUIRanking = nullptr;
+    Required<GameBoardController> gameController{this, "gameController"};
+    Required<GameObject> guiHUD{this, "guiHUD"};
+    Required<ui::Sprite> imgWinner{this, "imgWinner"};
+    Required<GameObject> btnContinue{this, "btnContinue"};
+    Required<GameObject> btnEndGame{this, "btnEndGame"};
+    Required<GameObject> GUIRanking{this, "GUIRanking"};
 
     void OnEnable() override;
     void BtnContinueClicked();

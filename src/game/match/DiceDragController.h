@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Required.h"
 
 namespace hangars {
 
@@ -15,8 +16,8 @@ class GameBoardController;
 // GameBoard scene owns it.
 class DiceDragController : public Component {
 public:
-    GameBoardController* gameBoardController = nullptr;
-    Camera* guiCamera = nullptr;
+    Required<GameBoardController> gameBoardController{this, "gameBoardController"};
+    Required<Camera> guiCamera{this, "guiCamera"};
     ui::Sprite* imgBubble = nullptr;  // The arrow.
     GameObject* wall_bot = nullptr;
 

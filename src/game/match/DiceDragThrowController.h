@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Required.h"
 #include "game/match/Die3D.h"
 
 namespace hangars {
@@ -14,8 +15,8 @@ public:
     static constexpr float kBottomY = -417.0008F;
     static constexpr float kTopY = 545.71F;
 
-    DiceDragThrowController* OtherDice = nullptr;
-    Camera* dice3DCamera = nullptr;
+    Required<DiceDragThrowController> OtherDice{this, "OtherDice"};
+    Required<Camera> dice3DCamera{this, "dice3DCamera"};
     int ID = kBottomDie;
     float topLift = 0;  // Added to kTopY where the two dice buttons stand further apart.
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Required.h"
 
 namespace hangars {
 
@@ -11,9 +12,9 @@ class GameBoardController;
 // owns it.
 class DiceDragThrowGrpController : public Component {
 public:
-    GameBoardController* gameBoardController = nullptr;
-    DiceDragThrowController* diceDragThrowController = nullptr;
-    DiceDragThrowController* diceDragThrowController2 = nullptr;
+    Required<GameBoardController> gameBoardController{this, "gameBoardController"};
+    Required<DiceDragThrowController> diceDragThrowController{this, "diceDragThrowController"};
+    Required<DiceDragThrowController> diceDragThrowController2{this, "diceDragThrowController2"};
 
     void ResetDice();
 

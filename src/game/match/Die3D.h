@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Required.h"
 
 namespace hangars {
 
@@ -15,12 +16,13 @@ class Die3D : public Component {
 public:
     static constexpr float kStartDepth = 4826.569F;  // The local z at which every throw begins.
 
-    GameBoardController* gameBoardController = nullptr;
-    GameObject* guiHUDGO = nullptr;  // The dice button's area and its twin at the top, which give way.
-    GameObject* guiHUDGOTop = nullptr;
-    RigidBody* dice = nullptr;
-    FixedBox* ground = nullptr;
-    GroundTriggerController* groundTrigger = nullptr;
+    Required<GameBoardController> gameBoardController{this, "gameBoardController"};
+    Required<GameObject> guiHUDGO{
+        this, "guiHUDGO"};  // The dice button's area and its twin at the top, which give way.
+    Required<GameObject> guiHUDGOTop{this, "guiHUDGOTop"};
+    Required<RigidBody> dice{this, "dice"};
+    Required<FixedBox> ground{this, "ground"};
+    Required<GroundTriggerController> groundTrigger{this, "groundTrigger"};
     Colour material;
 
     bool stillRolling = true;  // The spin is still being driven.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Required.h"
 
 namespace hangars {
 
@@ -15,7 +16,7 @@ class DrawRequestEffect : public Component {
 public:
     static constexpr int kFrames = 25;
 
-    ui::Sprite* sprite = nullptr;
+    Required<ui::Sprite> sprite{this, "sprite"};
 
     static std::string FrameName(int frame);  // From 1.
 

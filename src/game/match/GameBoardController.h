@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Event.h"
+#include "engine/Required.h"
 #include "engine/Scene.h"
 #include "game/match/BoardView.h"
 #include "game/match/Dice3DType.h"
@@ -58,54 +59,54 @@ public:
     static constexpr int SF_WinFlyHome = 8;
 
     // Set by the scene: the board.
-    GameObject* gameBoard = nullptr;  // The parent of the planes.
-    SpriteRenderer* imgMap = nullptr;
-    Camera* particleCamera = nullptr;
+    Required<GameObject> gameBoard{this, "gameBoard"};  // The parent of the planes.
+    Required<SpriteRenderer> imgMap{this, "imgMap"};
+    Required<Camera> particleCamera{this, "particleCamera"};
     std::array<Template, 4> planePrefabs;  // By colour.
     Template bomberLandPrefab;
     std::array<GameObject*, 4> imgPlaneGlowList{};  // By plane.
     std::array<GameObject*, 4> ExitIcons{};         // By seat.
-    PlaneExplodeController* planeExplode = nullptr;
+    Required<PlaneExplodeController> planeExplode{this, "planeExplode"};
     std::vector<SoundClip> soundEffects;
-    AudioSource* audioSource = nullptr;
+    Required<AudioSource> audioSource{this, "audioSource"};
 
     // The dice button, which the HUD points at its local or online set, and its twin at the top.
     GameObject* btnDice = nullptr;
     ui::Sprite* btnDiceImg = nullptr;
     ui::Sprite* btnDiceImgGrow = nullptr;
     ui::Sprite* imgCurrentPlayer = nullptr;
-    GameObject* btnDiceTop = nullptr;
-    ui::Sprite* btnDiceTopImg = nullptr;
-    ui::Sprite* btnDiceImgGrowTop = nullptr;
-    ui::Sprite* imgCurrentPlayerTop = nullptr;
-    GameObject* secondDice = nullptr;
-    ui::Sprite* secondDiceImg = nullptr;
-    GameObject* topControl = nullptr;
-    GameObject* imgBoardTitle = nullptr;
-    GameObject* testing = nullptr;
-    ui::Sprite* ImgTestDice = nullptr;
+    Required<GameObject> btnDiceTop{this, "btnDiceTop"};
+    Required<ui::Sprite> btnDiceTopImg{this, "btnDiceTopImg"};
+    Required<ui::Sprite> btnDiceImgGrowTop{this, "btnDiceImgGrowTop"};
+    Required<ui::Sprite> imgCurrentPlayerTop{this, "imgCurrentPlayerTop"};
+    Required<GameObject> secondDice{this, "secondDice"};
+    Required<ui::Sprite> secondDiceImg{this, "secondDiceImg"};
+    Required<GameObject> topControl{this, "topControl"};
+    Required<GameObject> imgBoardTitle{this, "imgBoardTitle"};
+    Required<GameObject> testing{this, "testing"};
+    Required<ui::Sprite> ImgTestDice{this, "ImgTestDice"};
 
     // The 3D dice.
-    Camera* Camera3D = nullptr;
+    Required<Camera> Camera3D{this, "Camera3D"};
     Dice3DController* dice3DController = nullptr;
-    GameObject* normalDice = nullptr;
-    GameObject* dragDice = nullptr;  // Carries the DiceDragThrowGrpController.
+    Required<GameObject> normalDice{this, "normalDice"};
+    Required<GameObject> dragDice{this, "dragDice"};  // Carries the DiceDragThrowGrpController.
     Colour diceRedMaterial;
     Colour diceYellowMaterial;
     Colour diceBlueMaterial;
     Colour diceGreenMaterial;
 
     // Banners, dialogs and the online driver.
-    GameBoardMessageController* msgBonusRoll = nullptr;
-    GameBoardMessageController* msgRolled6x3 = nullptr;
-    GameBoardMessageController* msgRolledAgain = nullptr;
-    GUIHUD* guiHUD = nullptr;
-    DialogPause* dialogPause = nullptr;
-    DialogEndGame* dialogEndGame = nullptr;
+    Required<GameBoardMessageController> msgBonusRoll{this, "msgBonusRoll"};
+    Required<GameBoardMessageController> msgRolled6x3{this, "msgRolled6x3"};
+    Required<GameBoardMessageController> msgRolledAgain{this, "msgRolledAgain"};
+    Required<GUIHUD> guiHUD{this, "guiHUD"};
+    Required<DialogPause> dialogPause{this, "dialogPause"};
+    Required<DialogEndGame> dialogEndGame{this, "dialogEndGame"};
     DialogMessage2* dialogMessage = nullptr;
-    GUIGate* guiGate = nullptr;
-    GameObject* dialogParent = nullptr;  // Of the toasts.
-    GameBoardSFSController* gameBoardSFSController = nullptr;
+    Required<GUIGate> guiGate{this, "guiGate"};
+    Required<GameObject> dialogParent{this, "dialogParent"};  // Of the toasts.
+    Required<GameBoardSFSController> gameBoardSFSController{this, "gameBoardSFSController"};
 
     // The match.
     GameStatus status = GameStatus::Playing;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Required.h"
 
 namespace hangars {
 
@@ -11,7 +12,7 @@ class GameBoardMessageController : public Component {
 public:
     static constexpr float kParkingX = -1000;
 
-    DrawGroup* picture = nullptr;
+    Required<DrawGroup> picture{this, "picture"};
     bool isShowing = false;  // It has finished growing.
 
     void Show();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Required.h"
 
 namespace hangars {
 
@@ -13,7 +14,7 @@ class RigidBody;
 // their own results. The GameBoard scene owns it.
 class GroundTriggerController : public Component {
 public:
-    FixedBox* volume = nullptr;
+    Required<FixedBox> volume{this, "volume"};
     std::vector<Vec3> faceTriggerObject;  // The middle of each face, in the die's own axes.
     bool isReadySendResult = false;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Required.h"
 
 namespace hangars {
 
@@ -13,9 +14,9 @@ class Sprite;
 class LoadingCircle : public Component {
 public:
     // Set by the scene.
-    ui::Sprite* imgLoading = nullptr;
-    GameObject* goLoading = nullptr;
-    GameObject* imgBG = nullptr;
+    Required<ui::Sprite> imgLoading{this, "imgLoading"};
+    Required<GameObject> goLoading{this, "goLoading"};
+    Required<GameObject> imgBG{this, "imgBG"};
 
     void OnEnable() override;
 

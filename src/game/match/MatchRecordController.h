@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/Component.h"
+#include "engine/Required.h"
 
 namespace hangars {
 
@@ -21,7 +22,7 @@ public:
     template <class T>
     using ByColour = std::array<T*, 4>;
 
-    GameBoardController* gameBoardController = nullptr;
+    Required<GameBoardController> gameBoardController{this, "gameBoardController"};
     ByColour<GameObject> Grp_P{};  // A column's figures, which start switched off.
     ByColour<ui::Sprite> imgPlaneList{};
     ByColour<ui::Sprite> imgRankList{};

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Required.h"
 #include "rules/MyColour.h"
 
 namespace hangars {
@@ -23,7 +24,7 @@ public:
 
     // From the plane's template.
     MyColour colour = MyColour::NONE;
-    SpriteRenderer* spriteRenderer = nullptr;
+    Required<SpriteRenderer> spriteRenderer{this, "spriteRenderer"};
     std::string spriteWon;
 
     int index = 0;  // Among the seat's planes.

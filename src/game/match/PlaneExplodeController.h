@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Required.h"
 
 namespace hangars {
 
@@ -12,7 +13,7 @@ public:
     static constexpr const char* kState = "plane_explode";
     static constexpr float kParkingX = -800;
 
-    Animator* animator = nullptr;
+    Required<Animator> animator{this, "animator"};
 
     // At a place on the board.
     void Play(float posX, float posY);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Required.h"
 
 namespace hangars {
 
@@ -17,8 +18,8 @@ class QuickDialogController final : public Component {
 public:
     static constexpr const char* kTag = "QuickDialog";
 
-    ui::Sprite* ImgBg = nullptr;
-    ui::Label* label = nullptr;
+    Required<ui::Sprite> ImgBg{this, "ImgBg"};
+    Required<ui::Label> label{this, "label"};
 
     void Awake() override;
     // Fits the background to it.

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/Required.h"
 #include "engine/Scene.h"
 #include "rules/ThrowItemType.h"
 
@@ -51,8 +52,8 @@ public:
     // Taken off my coins for a purchase that the server has not answered. It may not have been paid yet.
     int UnansweredPrice() const { return isBuying ? GetPrice(buyingItem_) : 0; }
 
-    GameBoardSFSController* gameBoardSFSController = nullptr;
-    PlayerInfoController* playerInfoController = nullptr;
+    Required<GameBoardSFSController> gameBoardSFSController{this, "gameBoardSFSController"};
+    Required<PlayerInfoController> playerInfoController{this, "playerInfoController"};
     std::array<Template, rules::kThrowItemTypeCount> effectPrefabs;
     std::array<GameObject*, 4> playerAnimParent{};  // By panel.
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Required.h"
 
 namespace hangars {
 
@@ -49,7 +50,7 @@ public:
     // How far a hit strays from the middle of its target.
     static int GetRandomRange();
 
-    ui::Sprite* sprite = nullptr;
+    Required<ui::Sprite> sprite{this, "sprite"};
 
 protected:
     virtual Routine PlayNow(bool isTargetRightSide, bool isThrowByMe);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Required.h"
 
 namespace hangars {
 
@@ -13,7 +14,7 @@ class Tutorial3DDiceController : public Component {
 public:
     static constexpr Vec3 kOnTheDie{-25, -325, 0};
 
-    ui::Sprite* ImgFinger = nullptr;
+    Required<ui::Sprite> ImgFinger{this, "ImgFinger"};
 
     void OnEnable() override;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Required.h"
 
 namespace hangars {
 
@@ -13,7 +14,7 @@ class BackgroundImageController : public Component {
 public:
     void Start() override;
 
-    ui::Widget* imgBackground = nullptr;
+    Required<ui::Widget> imgBackground{this, "imgBackground"};
 };
 
 }  // namespace hangars

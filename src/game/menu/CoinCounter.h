@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/Component.h"
+#include "engine/Required.h"
 
 namespace hangars {
 
@@ -20,7 +21,7 @@ public:
     // Takes over from a count that is still running.
     void UpdateCoins(std::int64_t currentCoins, int coinChange);
 
-    ui::Label* txtCoin = nullptr;
+    Required<ui::Label> txtCoin{this, "txtCoin"};
 
 private:
     Routine Count(std::int64_t currentCoins, int coinChange);

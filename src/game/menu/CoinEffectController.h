@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Required.h"
 
 namespace hangars {
 
@@ -19,10 +20,10 @@ public:
     // While it is playing, this only changes the amount.
     void Play(int coinsAdded);
 
-    ParticleSystem* psDroppingCoins = nullptr;
-    ParticleSystem* psDroppingCoinsSpark = nullptr;
-    DrawGroup* imgCoinsAdded = nullptr;  // The plate with the amount.
-    ui::Label* lblCoins = nullptr;
+    Required<ParticleSystem> psDroppingCoins{this, "psDroppingCoins"};
+    Required<ParticleSystem> psDroppingCoinsSpark{this, "psDroppingCoinsSpark"};
+    Required<DrawGroup> imgCoinsAdded{this, "imgCoinsAdded"};  // The plate with the amount.
+    Required<ui::Label> lblCoins{this, "lblCoins"};
 
 private:
     Routine PlaySounds();

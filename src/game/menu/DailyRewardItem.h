@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Required.h"
 
 namespace hangars {
 
@@ -17,9 +18,9 @@ public:
     void UpdateRewardState(int claimedDay);
 
     int DayCount = 1;  // From 1 to 7.
-    ui::Label* lblDayCount = nullptr;
-    ui::Label* lblReward = nullptr;
-    GameObject* ClaimedObj = nullptr;
+    Required<ui::Label> lblDayCount{this, "lblDayCount"};
+    Required<ui::Label> lblReward{this, "lblReward"};
+    Required<GameObject> ClaimedObj{this, "ClaimedObj"};
 };
 
 }  // namespace hangars

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Required.h"
 #include "game/menu/GrowingDialog.h"
 
 namespace hangars {
@@ -14,7 +15,7 @@ public:
     void OnClick4XMode();
     void Dismiss() override;
 
-    GUIRooms* guiRooms = nullptr;
+    Required<GUIRooms> guiRooms{this, "guiRooms"};
 };
 
 }  // namespace hangars

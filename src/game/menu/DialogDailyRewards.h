@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/Required.h"
 #include "game/menu/MenuPopup.h"
 #include "game/services/DateText.h"
 
@@ -39,20 +40,21 @@ public:
     static WallTime getServerResetTime();
     static WallTime SetTimeToZero(WallTime date);
 
-    GUIShop* guiShop = nullptr;
-    MainMenuSFSController* mainMenuSfsController = nullptr;
+    Required<GUIShop> guiShop{this, "guiShop"};
+    Required<MainMenuSFSController> mainMenuSfsController{this, "mainMenuSfsController"};
     std::vector<DailyRewardItem*> dailyRewardItems;
     std::array<int, 7> RewardArray{};
-    ui::Label* lblCoins = nullptr;
-    NGUIUpdateCoinTextEffect* textEffect = nullptr;
-    CoinEffectController* m_CoinEffectController = nullptr;
+    Required<ui::Label> lblCoins{this, "lblCoins"};
+    Required<NGUIUpdateCoinTextEffect> textEffect{this, "textEffect"};
+    Required<CoinEffectController> m_CoinEffectController{this, "m_CoinEffectController"};
 
-    GameObject* ButtonGroup = nullptr;  // Holds the next two.
-    GameObject* ClaimButtonRoot = nullptr;
-    GameObject* AlreadyClaimButtonRoot = nullptr;
-    GameObject* Loading = nullptr;  // This and the next replace the buttons while a video is fetched.
-    GameObject* btnLoading = nullptr;
-    ui::Label* lblLoading = nullptr;
+    Required<GameObject> ButtonGroup{this, "ButtonGroup"};  // Holds the next two.
+    Required<GameObject> ClaimButtonRoot{this, "ClaimButtonRoot"};
+    Required<GameObject> AlreadyClaimButtonRoot{this, "AlreadyClaimButtonRoot"};
+    Required<GameObject> Loading{
+        this, "Loading"};  // This and the next replace the buttons while a video is fetched.
+    Required<GameObject> btnLoading{this, "btnLoading"};
+    Required<ui::Label> lblLoading{this, "lblLoading"};
 
 private:
     // Tells the player when the answer is no.

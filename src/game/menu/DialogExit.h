@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Required.h"
 #include "game/screens/DialogBase.h"
 
 namespace hangars {
@@ -14,7 +15,8 @@ public:
     void BtnYesClicked();
     void BtnNoClicked();
 
-    GameObject* transContainer = nullptr;  // All that is seen of the dialog; it moves down for the advert.
+    Required<GameObject> transContainer{
+        this, "transContainer"};  // All that is seen of the dialog; it moves down for the advert.
 };
 
 }  // namespace hangars

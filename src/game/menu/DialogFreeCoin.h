@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/Required.h"
 #include "game/menu/FreeCoinOffers.h"
 #include "game/menu/MenuPopup.h"
 
@@ -23,9 +24,9 @@ public:
 
     void AddFreeCoinsToServerResult(const std::string& freeCoinType, int coins, bool isSuccess);
 
-    GUIShop* guiShop = nullptr;
-    ui::Label* lblCoins = nullptr;
-    NGUIUpdateCoinTextEffect* textEffect = nullptr;
+    Required<GUIShop> guiShop{this, "guiShop"};
+    Required<ui::Label> lblCoins{this, "lblCoins"};
+    Required<NGUIUpdateCoinTextEffect> textEffect{this, "textEffect"};
 
 private:
     void RefreshCoinUI();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/Required.h"
 #include "game/menu/GrowingDialog.h"
 
 namespace hangars {
@@ -25,14 +26,14 @@ public:
     void BtnOKClicked();
     void Dismiss() override;
 
-    GUIRooms* guiRooms = nullptr;
-    ui::Label* lblName = nullptr;
-    ui::Label* lblBetBase = nullptr;
-    ui::Label* lblBetBaesValue = nullptr;
-    ui::Label* lblMap = nullptr;
-    ui::Label* lblPlayerCount = nullptr;
-    ui::Label* lblUnlimited6 = nullptr;
-    ui::Label* lblStakeNote = nullptr;  // How the stake is found and paid.
+    Required<GUIRooms> guiRooms{this, "guiRooms"};
+    Required<ui::Label> lblName{this, "lblName"};
+    Required<ui::Label> lblBetBase{this, "lblBetBase"};
+    Required<ui::Label> lblBetBaesValue{this, "lblBetBaesValue"};
+    Required<ui::Label> lblMap{this, "lblMap"};
+    Required<ui::Label> lblPlayerCount{this, "lblPlayerCount"};
+    Required<ui::Label> lblUnlimited6{this, "lblUnlimited6"};
+    Required<ui::Label> lblStakeNote{this, "lblStakeNote"};  // How the stake is found and paid.
 
 private:
     RoomItemController* roomItemController = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Required.h"
 #include "game/menu/MenuPopup.h"
 
 namespace hangars {
@@ -14,8 +15,8 @@ class DialogTreasureBox : public MenuPopup {
 public:
     void UpdateTimer() {}  // The box's controller keeps the timer running.
 
-    TreasureBoxController* treasureBoxController = nullptr;
-    ui::Label* lblTimer = nullptr;
+    Required<TreasureBoxController> treasureBoxController{this, "treasureBoxController"};
+    Required<ui::Label> lblTimer{this, "lblTimer"};
 };
 
 }  // namespace hangars

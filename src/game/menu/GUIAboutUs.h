@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Required.h"
 #include "game/menu/MakerLinks.h"
 #include "game/screens/GUIBase.h"
 
@@ -20,8 +21,8 @@ public:
 
     void BtnOkClicked();
 
-    ui::Label* txtGameName = nullptr;
-    GUIMainMenu* guiMainMenu = nullptr;
+    Required<ui::Label> txtGameName{this, "txtGameName"};
+    Required<GUIMainMenu> guiMainMenu{this, "guiMainMenu"};
 };
 
 }  // namespace hangars

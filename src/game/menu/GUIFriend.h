@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Required.h"
 #include "game/screens/GUIBase.h"
 
 namespace hangars {
@@ -38,14 +39,14 @@ public:
     // Takes a localized text.
     void ShowMessageDialog(const std::string& message);
 
-    MainMenuSFSController* mainMenuSFSController = nullptr;
-    GUIMainMenu* mainMenu = nullptr;
-    GUIJoinRoom* guiOnlineGameInit = nullptr;
-    GUIRooms* guiRooms = nullptr;
+    Required<MainMenuSFSController> mainMenuSFSController{this, "mainMenuSFSController"};
+    Required<GUIMainMenu> mainMenu{this, "mainMenu"};
+    Required<GUIJoinRoom> guiOnlineGameInit{this, "guiOnlineGameInit"};
+    Required<GUIRooms> guiRooms{this, "guiRooms"};
     GUIFriend4XLobby* guiFriend4XLobby = nullptr;
     DialogMessage2* dialogMessage = nullptr;
-    ui::Label* lblSearchKey = nullptr;  // The text of the input field.
-    ui::Label* lblMyID = nullptr;
+    Required<ui::Label> lblSearchKey{this, "lblSearchKey"};  // The text of the input field.
+    Required<ui::Label> lblMyID{this, "lblMyID"};
 
 private:
     void CheckIdAndInvite();

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Required.h"
 #include "game/screens/GUIBase.h"
 #include "net/Event.h"
 #include "rules/GameType.h"
@@ -43,13 +44,13 @@ public:
     // What stands between the name's first and second "_".
     static std::string GetRoomCode(std::string_view roomName);
 
-    GUIRooms* guiRooms = nullptr;
+    Required<GUIRooms> guiRooms{this, "guiRooms"};
     DialogMessage2* dialogMessage = nullptr;
-    GameObject* InitState = nullptr;   // Host or join.
-    GameObject* ReadyState = nullptr;  // In the room.
-    GameObject* LoadingUI = nullptr;
-    ui::Label* lblRoomCode = nullptr;
-    ui::Label* lblInputRoomCode = nullptr;  // The text of the input field.
+    Required<GameObject> InitState{this, "InitState"};    // Host or join.
+    Required<GameObject> ReadyState{this, "ReadyState"};  // In the room.
+    Required<GameObject> LoadingUI{this, "LoadingUI"};
+    Required<ui::Label> lblRoomCode{this, "lblRoomCode"};
+    Required<ui::Label> lblInputRoomCode{this, "lblInputRoomCode"};  // The text of the input field.
     std::vector<LobbyPlayerInfo*> lobbyPlayerInfoList;
 
     std::map<std::string, net::Object> PlayerData;  // By player id, from the last lobby update.

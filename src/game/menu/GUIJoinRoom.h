@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Required.h"
 #include "game/screens/GUIBase.h"
 #include "net/Event.h"
 
@@ -47,11 +48,11 @@ public:
     std::optional<net::User> Friend;
     std::optional<net::Invitation> Invitation;
 
-    MainMenuSFSController* mainMenuSFSController = nullptr;
-    GUIGate* guiGate = nullptr;
-    GUIMainMenu* guiMainMenu = nullptr;
-    GUIRooms* guiRooms = nullptr;
-    GUIFriend* guiFriend = nullptr;
+    Required<MainMenuSFSController> mainMenuSFSController{this, "mainMenuSFSController"};
+    Required<GUIGate> guiGate{this, "guiGate"};
+    Required<GUIMainMenu> guiMainMenu{this, "guiMainMenu"};
+    Required<GUIRooms> guiRooms{this, "guiRooms"};
+    Required<GUIFriend> guiFriend{this, "guiFriend"};
     DialogMessage2* dialogMessage = nullptr;
 
     bool isJoiningRoom = true;  // The player has not backed out.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/Required.h"
 #include "game/online/ReConnectionType.h"
 #include "game/screens/GUIBase.h"
 #include "rules/GameType.h"
@@ -79,35 +80,35 @@ public:
     void RefreshFacebookButton() {}
     void RefreshMyPhoto() {}
 
-    MainMenuSFSController* mainMenuSFSController = nullptr;
-    AudioSource* audioSource = nullptr;
-    GUIGate* guiGate = nullptr;
+    Required<MainMenuSFSController> mainMenuSFSController{this, "mainMenuSFSController"};
+    Required<AudioSource> audioSource{this, "audioSource"};
+    Required<GUIGate> guiGate{this, "guiGate"};
 
-    GUIJoinRoom* guiJoinRoom = nullptr;
-    GUISettings* guiSettings = nullptr;
-    GUIShop* guiShop = nullptr;
-    GUIRooms* guiRooms = nullptr;
-    GUIOptions* guiOptions = nullptr;
-    GUIRank* guiRank = nullptr;
+    Required<GUIJoinRoom> guiJoinRoom{this, "guiJoinRoom"};
+    Required<GUISettings> guiSettings{this, "guiSettings"};
+    Required<GUIShop> guiShop{this, "guiShop"};
+    Required<GUIRooms> guiRooms{this, "guiRooms"};
+    Required<GUIOptions> guiOptions{this, "guiOptions"};
+    Required<GUIRank> guiRank{this, "guiRank"};
 
-    DialogLoading* dialogLoading = nullptr;
-    DialogFreeCoin* dialogFreeCoin = nullptr;
-    DialogTreasureBox* dialogTreasureBox = nullptr;
-    DialogDailyRewards* dialogDailyRewards = nullptr;
+    Required<DialogLoading> dialogLoading{this, "dialogLoading"};
+    Required<DialogFreeCoin> dialogFreeCoin{this, "dialogFreeCoin"};
+    Required<DialogTreasureBox> dialogTreasureBox{this, "dialogTreasureBox"};
+    Required<DialogDailyRewards> dialogDailyRewards{this, "dialogDailyRewards"};
     DialogMessage2* dialogMessage = nullptr;
     DialogMessage2* dialogStartLocalGame = nullptr;
-    PanNews* panNews = nullptr;
-    DialogExit* dialogExit = nullptr;
-    GameObject* Cover = nullptr;  // Swallows taps while one of the coin pop-ups is open.
+    Required<PanNews> panNews{this, "panNews"};
+    Required<DialogExit> dialogExit{this, "dialogExit"};
+    Required<GameObject> Cover{this, "Cover"};  // Swallows taps while one of the coin pop-ups is open.
 
-    GameObject* buttonsMain = nullptr;
-    GameObject* buttonsBottom = nullptr;
-    TreasureBoxController* TreasureBoxControllerIns = nullptr;
-    ui::Sprite* imgPhoto = nullptr;
+    Required<GameObject> buttonsMain{this, "buttonsMain"};
+    Required<GameObject> buttonsBottom{this, "buttonsBottom"};
+    Required<TreasureBoxController> TreasureBoxControllerIns{this, "TreasureBoxControllerIns"};
+    Required<ui::Sprite> imgPhoto{this, "imgPhoto"};
     std::string defaultPhoto;
-    ui::Label* lblPlayerName = nullptr;
-    ui::Label* lblCoins = nullptr;
-    ui::Label* lblServerInfo = nullptr;
+    Required<ui::Label> lblPlayerName{this, "lblPlayerName"};
+    Required<ui::Label> lblCoins{this, "lblCoins"};
+    Required<ui::Label> lblServerInfo{this, "lblServerInfo"};
 
 private:
     void TakeOverGate();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Required.h"
 #include "game/screens/GUIBase.h"
 #include "rules/MyColour.h"
 
@@ -53,12 +54,12 @@ public:
     void BtnMap1Clicked();
     void BtnMap17Clicked();
 
-    GUIMainMenu* guiMainMenu = nullptr;
-    GUIGate* guiGate = nullptr;
+    Required<GUIMainMenu> guiMainMenu{this, "guiMainMenu"};
+    Required<GUIGate> guiGate{this, "guiGate"};
     DialogMessage2* dialogMessage = nullptr;
-    DialogOptionsMore* dialogOptionsMore = nullptr;
-    DialogDangerZone* dialogDangerZone = nullptr;
-    BoardChooser* boardChooser = nullptr;
+    Required<DialogOptionsMore> dialogOptionsMore{this, "dialogOptionsMore"};
+    Required<DialogDangerZone> dialogDangerZone{this, "dialogDangerZone"};
+    Required<BoardChooser> boardChooser{this, "boardChooser"};
 
     // For each colour a person (H), the computer (A) or nobody (N).
     ui::Toggle *radRedH = nullptr, *radRedA = nullptr, *radRedN = nullptr;
@@ -69,22 +70,22 @@ public:
     ui::Button* btnPlaneYellow = nullptr;
     ui::Button* btnPlaneBlue = nullptr;
     ui::Button* btnPlaneGreen = nullptr;
-    GameObject* panSinglePlayer = nullptr;
-    GameObject* panMultiplayer = nullptr;
-    GameObject* panDifficulty = nullptr;
+    Required<GameObject> panSinglePlayer{this, "panSinglePlayer"};
+    Required<GameObject> panMultiplayer{this, "panMultiplayer"};
+    Required<GameObject> panDifficulty{this, "panDifficulty"};
 
-    ui::Toggle* radDiffculty1 = nullptr;  // Easy, normal, hard, cheat.
-    ui::Toggle* radDiffculty2 = nullptr;
-    ui::Toggle* radDiffculty3 = nullptr;
-    ui::Toggle* radDiffculty4 = nullptr;
-    ui::Toggle* radTakeOff1 = nullptr;    // On 2, 4 or 6.
-    ui::Toggle* radTakeOff2 = nullptr;    // On 5 or 6.
-    ui::Toggle* radTakeOff3 = nullptr;    // On 6.
-    ui::Toggle* radUnlimited6 = nullptr;  // On while sixes are limited.
-    ui::Toggle* radCanStack1 = nullptr;   // Stacking.
-    ui::Toggle* radCanStack2 = nullptr;   // No stacking.
-    ui::Toggle* radEnableDangerZone = nullptr;
-    GameObject* dangerZoneGO = nullptr;
+    Required<ui::Toggle> radDiffculty1{this, "radDiffculty1"};  // Easy, normal, hard, cheat.
+    Required<ui::Toggle> radDiffculty2{this, "radDiffculty2"};
+    Required<ui::Toggle> radDiffculty3{this, "radDiffculty3"};
+    Required<ui::Toggle> radDiffculty4{this, "radDiffculty4"};
+    Required<ui::Toggle> radTakeOff1{this, "radTakeOff1"};      // On 2, 4 or 6.
+    Required<ui::Toggle> radTakeOff2{this, "radTakeOff2"};      // On 5 or 6.
+    Required<ui::Toggle> radTakeOff3{this, "radTakeOff3"};      // On 6.
+    Required<ui::Toggle> radUnlimited6{this, "radUnlimited6"};  // On while sixes are limited.
+    Required<ui::Toggle> radCanStack1{this, "radCanStack1"};    // Stacking.
+    Required<ui::Toggle> radCanStack2{this, "radCanStack2"};    // No stacking.
+    Required<ui::Toggle> radEnableDangerZone{this, "radEnableDangerZone"};
+    Required<GameObject> dangerZoneGO{this, "dangerZoneGO"};
 
     bool isMultiplayer = false;  // A choice for each colour, or else me against one computer seat.
     bool isShowingMoreDialog = false;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Required.h"
 #include "engine/Scene.h"
 #include "game/screens/GUIBase.h"
 #include "game/screens/SpinnerLoan.h"
@@ -41,25 +42,25 @@ public:
     void OnPageUpdate() { refreshRankList(); }
     static const char* GetRankTypeByPage(GUIRankPage page);
 
-    GUIMainMenu* guiMainMenu = nullptr;
-    DialogLoading* dialogLoading = nullptr;
-    ui::Label* lblMyRank = nullptr;
-    ui::Label* lblUpdateFrequency = nullptr;
-    ui::Label* lblEmpty = nullptr;  // Says why a list has no rows.
+    Required<GUIMainMenu> guiMainMenu{this, "guiMainMenu"};
+    Required<DialogLoading> dialogLoading{this, "dialogLoading"};
+    Required<ui::Label> lblMyRank{this, "lblMyRank"};
+    Required<ui::Label> lblUpdateFrequency{this, "lblUpdateFrequency"};
+    Required<ui::Label> lblEmpty{this, "lblEmpty"};  // Says why a list has no rows.
 
-    ui::Sprite* btnCoin = nullptr;
+    Required<ui::Sprite> btnCoin{this, "btnCoin"};
     ui::Sprite* btnToday = nullptr;
     ui::Sprite* btnTotal = nullptr;
-    ui::Label* lblBtnCoin = nullptr;
+    Required<ui::Label> lblBtnCoin{this, "lblBtnCoin"};
     ui::Label* lblBtnToday = nullptr;
     ui::Label* lblBtnTotal = nullptr;
-    ui::ScrollView* uiScrollView_Coin = nullptr;
-    ui::ScrollView* uiScrollView_Today = nullptr;
-    ui::ScrollView* uiScrollView_Total = nullptr;
+    Required<ui::ScrollView> uiScrollView_Coin{this, "uiScrollView_Coin"};
+    Required<ui::ScrollView> uiScrollView_Today{this, "uiScrollView_Today"};
+    Required<ui::ScrollView> uiScrollView_Total{this, "uiScrollView_Total"};
     GUIRankPage curGUIRankPage = GUIRankPage::Coin;
 
     Template itemRankPrefab;
-    ui::Grid* rankGrid = nullptr;  // Moves into the list that is shown.
+    Required<ui::Grid> rankGrid{this, "rankGrid"};  // Moves into the list that is shown.
 
 private:
     void TabClicked(GUIRankPage page);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Required.h"
 #include "engine/Scene.h"
 #include "game/screens/GUIBase.h"
 
@@ -52,23 +53,23 @@ public:
 
     bool IsSwitch() const { return isSwitchingPage; }
 
-    MainMenuSFSController* mainMenuSFSController = nullptr;
-    GUIMainMenu* guiMainMenu = nullptr;
-    GUIJoinRoom* guiJoinRoom = nullptr;
-    GUIGate* guiGate = nullptr;
-    GUIFriend* guiFriend = nullptr;
+    Required<MainMenuSFSController> mainMenuSFSController{this, "mainMenuSFSController"};
+    Required<GUIMainMenu> guiMainMenu{this, "guiMainMenu"};
+    Required<GUIJoinRoom> guiJoinRoom{this, "guiJoinRoom"};
+    Required<GUIGate> guiGate{this, "guiGate"};
+    Required<GUIFriend> guiFriend{this, "guiFriend"};
     GUIFriend4XLobby* guiFriend4X = nullptr;
-    GUIShop* guiShop = nullptr;
-    DialogRoomInfo* dialogRoomInfo = nullptr;
-    DialogChooseMode* dialogChooseMode = nullptr;
+    Required<GUIShop> guiShop{this, "guiShop"};
+    Required<DialogRoomInfo> dialogRoomInfo{this, "dialogRoomInfo"};
+    Required<DialogChooseMode> dialogChooseMode{this, "dialogChooseMode"};
     DialogMessage2* dialogMessage = nullptr;
 
     Template RoomItemPrefab;
-    ui::ScrollView* uiScrollView = nullptr;
-    ui::Grid* uiGrid = nullptr;
-    ui::Label* lblCoin = nullptr;
-    Camera* mainCamera = nullptr;
-    GameObject* Cover = nullptr;  // Swallows taps while the mode chooser is open.
+    Required<ui::ScrollView> uiScrollView{this, "uiScrollView"};
+    Required<ui::Grid> uiGrid{this, "uiGrid"};
+    Required<ui::Label> lblCoin{this, "lblCoin"};
+    Required<Camera> mainCamera{this, "mainCamera"};
+    Required<GameObject> Cover{this, "Cover"};  // Swallows taps while the mode chooser is open.
 
     bool isShowingMoreDialog = false;  // The room info is open.
 

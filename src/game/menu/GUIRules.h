@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Required.h"
 #include "engine/Scene.h"
 #include "game/screens/GUIBase.h"
 
@@ -23,8 +24,8 @@ public:
 
     void BtnOkClicked();
 
-    GUIMainMenu* guiMainMenu = nullptr;
-    ui::Table* tblRules = nullptr;
+    Required<GUIMainMenu> guiMainMenu{this, "guiMainMenu"};
+    Required<ui::Table> tblRules{this, "tblRules"};
     Template rulePrefab;
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Required.h"
 
 namespace hangars {
 
@@ -28,7 +29,7 @@ public:
     void SetPlayerIDTo(const std::string& playerId);
 
     SmartFoxController* smartFoxController = nullptr;
-    GUIMainMenu* guiMainMenu = nullptr;
+    Required<GUIMainMenu> guiMainMenu{this, "guiMainMenu"};
 
 private:
     void Close();

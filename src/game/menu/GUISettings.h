@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Required.h"
 #include "engine/Scene.h"
 #include "game/menu/MakerLinks.h"
 #include "game/screens/GUIBase.h"
@@ -60,11 +61,11 @@ public:
     void BtnAudioOnClicked();
     void BtnAudioOffClicked();
 
-    MainMenuSFSController* mainMenuSFSController = nullptr;
-    MainController* mainController = nullptr;
-    GUIMainMenu* guiMainMenu = nullptr;
+    Required<MainMenuSFSController> mainMenuSFSController{this, "mainMenuSFSController"};
+    Required<MainController> mainController{this, "mainController"};
+    Required<GUIMainMenu> guiMainMenu{this, "guiMainMenu"};
     DialogMessage2* dialogMessage = nullptr;
-    DialogLoading* dialogLoading = nullptr;
+    Required<DialogLoading> dialogLoading{this, "dialogLoading"};
 
     ui::Sprite* imgTabProfile = nullptr;
     ui::Label* lblTabProfile = nullptr;
@@ -75,30 +76,31 @@ public:
     ui::Sprite* imgTabAbout = nullptr;
     ui::Label* lblTabAbout = nullptr;
     SettingPage curSettingPage = SettingPage::Profile;
-    GameObject* profilePage = nullptr;
-    GameObject* optionPage = nullptr;
-    GameObject* rulePage = nullptr;
-    GameObject* aboutPage = nullptr;
+    Required<GameObject> profilePage{this, "profilePage"};
+    Required<GameObject> optionPage{this, "optionPage"};
+    Required<GameObject> rulePage{this, "rulePage"};
+    Required<GameObject> aboutPage{this, "aboutPage"};
 
-    ui::Label* lblPlayerId = nullptr;
-    ui::Label* lblPlayerName = nullptr;
-    ui::TextInput* lblPlayerName_Input = nullptr;
-    ui::Label* lblCoin = nullptr;
-    ui::Label* lblWinMatch = nullptr;
-    ui::Label* lblWinRate = nullptr;
-    GameObject* boxNameForNoConnection = nullptr;  // Lies over the name field while the device is offline.
-    ui::Sprite* imgPhoto = nullptr;
+    Required<ui::Label> lblPlayerId{this, "lblPlayerId"};
+    Required<ui::Label> lblPlayerName{this, "lblPlayerName"};
+    Required<ui::TextInput> lblPlayerName_Input{this, "lblPlayerName_Input"};
+    Required<ui::Label> lblCoin{this, "lblCoin"};
+    Required<ui::Label> lblWinMatch{this, "lblWinMatch"};
+    Required<ui::Label> lblWinRate{this, "lblWinRate"};
+    Required<GameObject> boxNameForNoConnection{
+        this, "boxNameForNoConnection"};  // Lies over the name field while the device is offline.
+    Required<ui::Sprite> imgPhoto{this, "imgPhoto"};
     std::string defaultPhoto;
     bool hasChangedPhoto = false;
 
-    ui::Toggle* togEnglish = nullptr;
-    ui::Toggle* togSChinese = nullptr;
-    ui::Toggle* togTChinese = nullptr;
-    ui::Sprite* btnAudio = nullptr;
+    Required<ui::Toggle> togEnglish{this, "togEnglish"};
+    Required<ui::Toggle> togSChinese{this, "togSChinese"};
+    Required<ui::Toggle> togTChinese{this, "togTChinese"};
+    Required<ui::Sprite> btnAudio{this, "btnAudio"};
 
-    ui::Table* tblRules = nullptr;
+    Required<ui::Table> tblRules{this, "tblRules"};
     Template rulePrefab;
-    ui::Label* lblVersion = nullptr;
+    Required<ui::Label> lblVersion{this, "lblVersion"};
 
 private:
     void TabClicked(SettingPage page);

@@ -121,7 +121,7 @@ void GUISettings::BtnFBLogoutClicked() {
 
 void GUISettings::OnImagePathReceived(const std::string& path) {
     if (path.empty()) return;
-    StartRoutine(APIUtil::GetInstance().LoadPhotoFromFileWithRealPath(imgPhoto, path));
+    StartRoutine(APIUtil::GetInstance().LoadPhotoFromFileWithRealPath(imgPhoto.Get(), path));
     hasChangedPhoto = true;
     gameUtil->TrackEvent("Changed_Photo");
 }
@@ -133,7 +133,7 @@ void GUISettings::RefreshPhoto() {
     if (photoId == GameUtil::DEFAULT_PHOTO) {
         imgPhoto->sprite = defaultPhoto;
     } else if (api.IsPhotoExist(photoId)) {
-        StartRoutine(api.LoadPhotoFromFile(imgPhoto, photoId));
+        StartRoutine(api.LoadPhotoFromFile(imgPhoto.Get(), photoId));
     }
 }
 

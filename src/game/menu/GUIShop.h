@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Required.h"
 #include "game/menu/FreeCoinOffers.h"
 #include "game/screens/GUIBase.h"
 
@@ -41,19 +42,19 @@ public:
     void RefreshCoins(bool updateMainMenu);
     void AddFreeCoinsToServerResult(const std::string& freeCoinType, int coins, bool isSuccess);
 
-    GUIBase* lastPage = nullptr;  // The way back: whoever opens the shop sets it.
-    GUIMainMenu* guiMainMenu = nullptr;
+    Required<GUIBase> lastPage{this, "lastPage"};  // The way back: whoever opens the shop sets it.
+    Required<GUIMainMenu> guiMainMenu{this, "guiMainMenu"};
     ShopPage curShopPage = ShopPage::Purchase;
-    ui::Label* lblCoins = nullptr;
+    Required<ui::Label> lblCoins{this, "lblCoins"};
 
-    GameObject* coinsShopPage = nullptr;
-    ui::Sprite* btnCoin = nullptr;
-    ui::Label* lblBtnCoin = nullptr;
+    Required<GameObject> coinsShopPage{this, "coinsShopPage"};
+    Required<ui::Sprite> btnCoin{this, "btnCoin"};
+    Required<ui::Label> lblBtnCoin{this, "lblBtnCoin"};
     std::vector<ShopItemController*> shopItemControllers;  // In the order of the catalogue.
 
-    GameObject* dailyShopPage = nullptr;
-    ui::Sprite* btnDaily = nullptr;
-    ui::Label* lblBtnDaily = nullptr;
+    Required<GameObject> dailyShopPage{this, "dailyShopPage"};
+    Required<ui::Sprite> btnDaily{this, "btnDaily"};
+    Required<ui::Label> lblBtnDaily{this, "lblBtnDaily"};
 
 private:
     void InitList();

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/Component.h"
+#include "engine/Required.h"
 #include "net/Room.h"
 
 namespace hangars {
@@ -21,9 +22,9 @@ public:
     void RefreshUIData(const net::User* newUser);
 
     GUIFriend4XLobby* lobby = nullptr;
-    ui::Sprite* Profile = nullptr;
-    ui::Label* lblName = nullptr;
-    GameObject* ActiveGroup = nullptr;  // Shown while the seat is taken.
+    Required<ui::Sprite> Profile{this, "Profile"};
+    Required<ui::Label> lblName{this, "lblName"};
+    Required<GameObject> ActiveGroup{this, "ActiveGroup"};  // Shown while the seat is taken.
     std::optional<net::User> user;
 };
 

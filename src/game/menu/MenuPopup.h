@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/Required.h"
 #include "game/menu/GrowingDialog.h"
 
 namespace hangars {
@@ -21,7 +22,7 @@ public:
     void BtnOKClicked();
     void Dismiss() override;
 
-    GUIMainMenu* guiMainMenu = nullptr;
+    Required<GUIMainMenu> guiMainMenu{this, "guiMainMenu"};
 
 protected:
     void LeaveForShop(GUIShop& shop);

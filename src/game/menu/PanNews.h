@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Required.h"
 
 namespace hangars {
 
@@ -21,9 +22,9 @@ public:
     void BtnCloseClicked();
     void OnLinkClicked();
 
-    GameObject* btnNews = nullptr;  // Hidden while the panel is open.
-    ui::Label* lblTitle = nullptr;
-    ui::Label* lblContent = nullptr;
+    Required<GameObject> btnNews{this, "btnNews"};  // Hidden while the panel is open.
+    Required<ui::Label> lblTitle{this, "lblTitle"};
+    Required<ui::Label> lblContent{this, "lblContent"};
 };
 
 }  // namespace hangars

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Required.h"
 
 namespace hangars {
 
@@ -16,10 +17,10 @@ class RankItemController : public Component {
 public:
     void SetData(int rank, std::string name, std::string record);
 
-    ui::Label* lblRank = nullptr;
-    ui::Label* lblName = nullptr;
-    ui::Label* lblRecord = nullptr;
-    ui::Sprite* ImgMedal = nullptr;
+    Required<ui::Label> lblRank{this, "lblRank"};
+    Required<ui::Label> lblName{this, "lblName"};
+    Required<ui::Label> lblRecord{this, "lblRecord"};
+    Required<ui::Sprite> ImgMedal{this, "ImgMedal"};
 };
 
 }  // namespace hangars

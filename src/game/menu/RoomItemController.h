@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Required.h"
 
 namespace hangars {
 
@@ -29,9 +30,9 @@ public:
     Camera* mainCamera = nullptr;
     GUIRooms* guiRooms = nullptr;
     GUIJoinRoom* guiJoinRoom = nullptr;
-    ui::Label* lblName = nullptr;
-    ui::Label* lblBetBase = nullptr;
-    ui::Sprite* ImgIcon = nullptr;
+    Required<ui::Label> lblName{this, "lblName"};
+    Required<ui::Label> lblBetBase{this, "lblBetBase"};
+    Required<ui::Sprite> ImgIcon{this, "ImgIcon"};
 
     int index = 0;  // In GameUtil::availableRoomGroups.
     int betBase = 0;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Required.h"
 #include "game/online/CountDownType.h"
 #include "game/online/LastMessage.h"
 #include "game/online/MyAction.h"
@@ -52,18 +53,18 @@ public:
     using Seats = std::vector<std::shared_ptr<Player>>;
 
     // Set by the scene.
-    GameBoardController* gameBoardController = nullptr;
-    PlayerInfoController* playerInfoController = nullptr;
-    GUIGate* guiGate = nullptr;
+    Required<GameBoardController> gameBoardController{this, "gameBoardController"};
+    Required<PlayerInfoController> playerInfoController{this, "playerInfoController"};
+    Required<GUIGate> guiGate{this, "guiGate"};
     DialogMessage2* dialogMessage = nullptr;
     DialogMessage2* dialogTopMessage = nullptr;
     DialogChat* dialogChat = nullptr;
-    DialogBottomMessage* dialogBottomMessage = nullptr;
-    DialogWrongMessage* dialogWrongMessage = nullptr;
-    DialogNetworkDelay* dialogNetworkDelay = nullptr;
-    LoadingCircle* loadingCircle = nullptr;
-    GameObject* gameBoardGO = nullptr;
-    ui::Label* lblBetRatio = nullptr;
+    Required<DialogBottomMessage> dialogBottomMessage{this, "dialogBottomMessage"};
+    Required<DialogWrongMessage> dialogWrongMessage{this, "dialogWrongMessage"};
+    Required<DialogNetworkDelay> dialogNetworkDelay{this, "dialogNetworkDelay"};
+    Required<LoadingCircle> loadingCircle{this, "loadingCircle"};
+    Required<GameObject> gameBoardGO{this, "gameBoardGO"};
+    Required<ui::Label> lblBetRatio{this, "lblBetRatio"};
     float waitDiceTime = 5.4F;
     float waitMoveTime = 5.4F;
     bool isChatOn = true;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/Component.h"
+#include "engine/Required.h"
 #include "game/online/ReConnectionType.h"
 #include "net/Event.h"
 
@@ -33,17 +34,17 @@ class TreasureBoxController;
 class MainMenuSFSController : public Component {
 public:
     // Set by the scene.
-    GUIMainMenu* guiMainMenu = nullptr;
-    GUIJoinRoom* guiJoinRoom = nullptr;
-    GUIGate* guiGate = nullptr;
-    GUIFriend* guiFriend = nullptr;
+    Required<GUIMainMenu> guiMainMenu{this, "guiMainMenu"};
+    Required<GUIJoinRoom> guiJoinRoom{this, "guiJoinRoom"};
+    Required<GUIGate> guiGate{this, "guiGate"};
+    Required<GUIFriend> guiFriend{this, "guiFriend"};
     GUIFriend4XLobby* guiFriend4X = nullptr;
-    GUIShop* guiShop = nullptr;
-    DialogFreeCoin* dialogFreeCoin = nullptr;
-    DialogLoading* dialogLoading = nullptr;
+    Required<GUIShop> guiShop{this, "guiShop"};
+    Required<DialogFreeCoin> dialogFreeCoin{this, "dialogFreeCoin"};
+    Required<DialogLoading> dialogLoading{this, "dialogLoading"};
     DialogMessage2* dialogMessage = nullptr;
     DialogMessage2* dialogTopMessage = nullptr;
-    TreasureBoxController* treasureBoxController = nullptr;
+    Required<TreasureBoxController> treasureBoxController{this, "treasureBoxController"};
 
     std::shared_ptr<net::Client> smartFox;  // The connection controller keeps it current.
 

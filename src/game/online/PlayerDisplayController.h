@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Required.h"
 #include "rules/MyColour.h"
 
 namespace hangars {
@@ -25,18 +26,19 @@ public:
     using Avatars = std::array<std::string, 4>;  // By colour.
 
     // Set by the scene.
-    DialogPlayerInfo* dialogPlayerInfo = nullptr;
-    ui::Sprite* imgBoxBorder = nullptr;
-    ui::Sprite* imgPhoto = nullptr;
-    ui::Sprite* imgRibbon = nullptr;
-    ui::Label* lblName = nullptr;
-    ui::Label* lblRecord = nullptr;
-    ui::Sprite* imgTimeBar = nullptr;
-    ui::Label* lblTimer = nullptr;
-    GameObject* imgAutoPlay = nullptr;
-    ui::Sprite* imgEmotion = nullptr;
-    ui::Sprite* imgMessageBG = nullptr;  // Drawn for the upper left panel, and mirrored for the others.
-    ui::Label* lblChatMessage = nullptr;
+    Required<DialogPlayerInfo> dialogPlayerInfo{this, "dialogPlayerInfo"};
+    Required<ui::Sprite> imgBoxBorder{this, "imgBoxBorder"};
+    Required<ui::Sprite> imgPhoto{this, "imgPhoto"};
+    Required<ui::Sprite> imgRibbon{this, "imgRibbon"};
+    Required<ui::Label> lblName{this, "lblName"};
+    Required<ui::Label> lblRecord{this, "lblRecord"};
+    Required<ui::Sprite> imgTimeBar{this, "imgTimeBar"};
+    Required<ui::Label> lblTimer{this, "lblTimer"};
+    Required<GameObject> imgAutoPlay{this, "imgAutoPlay"};
+    Required<ui::Sprite> imgEmotion{this, "imgEmotion"};
+    Required<ui::Sprite> imgMessageBG{
+        this, "imgMessageBG"};  // Drawn for the upper left panel, and mirrored for the others.
+    Required<ui::Label> lblChatMessage{this, "lblChatMessage"};
 
     // On a turned two-player board each panel shows the opposite player.
     void InitDisplay(GameUtil& gameUtil, const Player& player, const Player& oppositePlayer,

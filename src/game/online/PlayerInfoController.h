@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Required.h"
 #include "game/online/PlayerDisplayController.h"
 
 namespace hangars {
@@ -20,11 +21,11 @@ public:
     // Set by the scene. The panels go clockwise from the lower left, as the hangars of an unturned board do.
     std::array<PlayerDisplayController*, 4> playerDisplayControllerArray{};
     PlayerDisplayController::Avatars textureAvatars;
-    ThrowItemController* throwItemController = nullptr;
-    ui::Label* lblNoActionLeft = nullptr;
+    Required<ThrowItemController> throwItemController{this, "throwItemController"};
+    Required<ui::Label> lblNoActionLeft{this, "lblNoActionLeft"};
     std::vector<ui::Label*> lblMute;
-    GameObject* imgArrow1 = nullptr;  // On my turn.
-    GameObject* imgArrow2 = nullptr;  // On another player's.
+    Required<GameObject> imgArrow1{this, "imgArrow1"};  // On my turn.
+    Required<GameObject> imgArrow2{this, "imgArrow2"};  // On another player's.
 
     bool isMute = false;
 

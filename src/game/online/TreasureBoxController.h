@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/Component.h"
+#include "engine/Required.h"
 #include "game/services/DateText.h"
 #include "rules/Rewards.h"
 
@@ -33,20 +34,20 @@ public:
     static constexpr int treasureBoxExpireTime = rules::kTreasureBoxExpirySeconds;
 
     // Set by the scene. The widgets below the picture may be left out.
-    MainMenuSFSController* mainMenuSFSHandler = nullptr;
-    GUIMainMenu* guiMainMenu = nullptr;
-    DialogTreasureBox* dialogTreasureBox = nullptr;
+    Required<MainMenuSFSController> mainMenuSFSHandler{this, "mainMenuSFSHandler"};
+    Required<GUIMainMenu> guiMainMenu{this, "guiMainMenu"};
+    Required<DialogTreasureBox> dialogTreasureBox{this, "dialogTreasureBox"};
     DialogMessage2* dialogMessage = nullptr;
-    CoinEffectController* m_CoinEffectController = nullptr;
+    Required<CoinEffectController> m_CoinEffectController{this, "m_CoinEffectController"};
     std::string tbOpen = "treasure_open";
     std::string tbClose = "treasure_closed";
-    ui::Sprite* imgTreasureBox = nullptr;
-    ui::Label* lblTreasureBoxTimer = nullptr;
-    ui::Label* lblTimer = nullptr;
-    ui::Label* lblMessage = nullptr;
-    GameObject* btnAction = nullptr;
-    GameObject* btnHelp = nullptr;
-    GameObject* imgFullGlow = nullptr;
+    Required<ui::Sprite> imgTreasureBox{this, "imgTreasureBox"};
+    Required<ui::Label> lblTreasureBoxTimer{this, "lblTreasureBoxTimer"};
+    Required<ui::Label> lblTimer{this, "lblTimer"};
+    Required<ui::Label> lblMessage{this, "lblMessage"};
+    Required<GameObject> btnAction{this, "btnAction"};
+    Required<GameObject> btnHelp{this, "btnHelp"};
+    Required<GameObject> imgFullGlow{this, "imgFullGlow"};
 
     BoxStatus boxStatus = BoxStatus::CountingDown;
     bool isWaitingServerResponse = false;

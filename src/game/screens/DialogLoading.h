@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Required.h"
 #include "game/screens/DialogBase.h"
 
 namespace hangars {
@@ -15,7 +16,7 @@ public:
 
     void Play();
 
-    ui::Sprite* imgLoading = nullptr;
+    Required<ui::Sprite> imgLoading{this, "imgLoading"};
 
 private:
     Routine PlayAnim();

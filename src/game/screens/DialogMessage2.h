@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Required.h"
 #include "game/screens/DialogBase.h"
 #include "game/screens/Notice.h"
 
@@ -32,13 +33,13 @@ public:
     void Btn1Clicked();
     void Btn2Clicked();
 
-    ui::Label* lblTitle = nullptr;
-    GameObject* imgUntitled = nullptr;  // Stands in for an empty title.
-    ui::Label* lblMessage = nullptr;
-    GameObject* button1 = nullptr;
-    GameObject* button2 = nullptr;
-    ui::Label* lblButton1 = nullptr;
-    ui::Label* lblButton2 = nullptr;
+    Required<ui::Label> lblTitle{this, "lblTitle"};
+    Required<GameObject> imgUntitled{this, "imgUntitled"};  // Stands in for an empty title.
+    Required<ui::Label> lblMessage{this, "lblMessage"};
+    Required<GameObject> button1{this, "button1"};
+    Required<GameObject> button2{this, "button2"};
+    Required<ui::Label> lblButton1{this, "lblButton1"};
+    Required<ui::Label> lblButton2{this, "lblButton2"};
 
 private:
     void Answer(std::size_t button);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Required.h"
 
 namespace hangars {
 
@@ -43,9 +44,9 @@ public:
     GUIMainMenu* guiMainMenu = nullptr;
     GUIJoinRoom* guiJoinRoom = nullptr;
 
-    ui::Label* lblStatus = nullptr;
-    ui::Label* lblDoc = nullptr;  // The dots.
-    GameObject* btnBack = nullptr;
+    Required<ui::Label> lblStatus{this, "lblStatus"};
+    Required<ui::Label> lblDoc{this, "lblDoc"};  // The dots.
+    Required<GameObject> btnBack{this, "btnBack"};
 
 private:
     Routine ShowGateCoroutine(bool isImmediately);

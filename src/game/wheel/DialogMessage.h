@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/Component.h"
+#include "engine/Required.h"
 
 namespace hangars {
 
@@ -21,9 +22,9 @@ public:
     void ForceClose();
     void BtnCloseClicked();
 
-    GameObject* goBlackCurtain = nullptr;
-    ui::Label* txtMessage = nullptr;
-    GameObject* goBtnClose = nullptr;
+    Required<GameObject> goBlackCurtain{this, "goBlackCurtain"};
+    Required<ui::Label> txtMessage{this, "txtMessage"};
+    Required<GameObject> goBtnClose{this, "goBtnClose"};
 
 private:
     Routine CloseAfterAWhile();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Required.h"
 #include "game/wheel/Reward.h"
 
 namespace hangars {
@@ -41,9 +42,9 @@ public:
     void ApplySettings(const std::vector<float>& /*oddsArray*/, const std::vector<float>& /*singleDiceMulti*/,
                        int /*maxBet*/) {}
 
-    LuckyWheelSFSController* luckyWheelSFSController = nullptr;
-    DialogMessage* dialogMessage = nullptr;
-    EffectController* effectController = nullptr;
+    Required<LuckyWheelSFSController> luckyWheelSFSController{this, "luckyWheelSFSController"};
+    Required<DialogMessage> dialogMessage{this, "dialogMessage"};
+    Required<EffectController> effectController{this, "effectController"};
 
     // For a scene that has them. The wheel's coins are on UILuckyWheelScene.
     DialogBankruptPromotion* dialogBankruptPromotion = nullptr;

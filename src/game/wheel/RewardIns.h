@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Required.h"
 
 namespace hangars {
 
@@ -20,9 +21,9 @@ public:
     // Blinks a few times.
     void Flash();
 
-    ui::Sprite* _Image = nullptr;   // A disc that fills clockwise from twelve o'clock.
-    ui::Label* _Text = nullptr;     // Reads outwards, and its pivot keeps it clear of the hub.
-    GameObject* farEdge = nullptr;  // The line at which the fill ends.
+    Required<ui::Sprite> _Image{this, "_Image"};  // A disc that fills clockwise from twelve o'clock.
+    Required<ui::Label> _Text{this, "_Text"};     // Reads outwards, and its pivot keeps it clear of the hub.
+    Required<GameObject> farEdge{this, "farEdge"};  // The line at which the fill ends.
 };
 
 }  // namespace hangars

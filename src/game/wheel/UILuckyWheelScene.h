@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/Required.h"
 #include "game/wheel/UIBase.h"
 
 namespace hangars {
@@ -30,9 +31,9 @@ public:
     // Counts the display up by coins that the player has already been given.
     void UpdateCoinText(int changeAmount);
 
-    ui::Label* lblCoin = nullptr;
-    UpdateCoinTextEffect* coinEffect = nullptr;
-    ui::Label* lblStatus = nullptr;
+    Required<ui::Label> lblCoin{this, "lblCoin"};
+    Required<UpdateCoinTextEffect> coinEffect{this, "coinEffect"};
+    Required<ui::Label> lblStatus{this, "lblStatus"};
 
 private:
     std::int64_t Coins() const;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Required.h"
 #include "engine/Scene.h"
 #include "game/wheel/Reward.h"
 #include "game/wheel/UIBase.h"
@@ -44,11 +45,11 @@ public:
     // Turns the wheel clockwise, in degrees a second.
     void HandleSpin(float Speed, float dt);
 
-    GameObject* RewardRoot = nullptr;
-    GameObject* SpinningPoint = nullptr;
-    GameObject* HandleObject = nullptr;  // The pointer.
-    GameObject* BlockImage = nullptr;
-    ui::Button* btnSpin = nullptr;
+    Required<GameObject> RewardRoot{this, "RewardRoot"};
+    Required<GameObject> SpinningPoint{this, "SpinningPoint"};
+    Required<GameObject> HandleObject{this, "HandleObject"};  // The pointer.
+    Required<GameObject> BlockImage{this, "BlockImage"};
+    Required<ui::Button> btnSpin{this, "btnSpin"};
     Template RewardIns;
     Colour Color1;
     Colour Color2;

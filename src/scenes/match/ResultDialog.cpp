@@ -182,11 +182,13 @@ void BuildResultDialog(MatchScene& match) {
     dialog.gameBoardSFSController = match.controller.gameBoardSFSController;
     dialog.imgBackground = &match.dialogBackground;
     dialog.lblStatus = &parts.title;
-    for (auto [panel, name] :
-         {std::pair(&dialog.panLocal, "PanLocal"), std::pair(&dialog.panOnline, "PanOnline")}) {
-        *panel = &parts.body.CreateChild(name);
-        (*panel)->SetActive(false);
-    }
+    const auto panel = [&parts](const char* name) {
+        GameObject& created = parts.body.CreateChild(name);
+        created.SetActive(false);
+        return &created;
+    };
+    dialog.panLocal = panel("PanLocal");
+    dialog.panOnline = panel("PanOnline");
     BuildLocalFace(match, dialog, parts.bodySize.y / 2);
     BuildOnlineFace(dialog, parts.bodySize.y / 2);
 }

@@ -25,8 +25,8 @@ GameObject& BuildRow(GameObject& grid) {
 }
 
 void BuildTabs(GameObject& bar, GUIRank& page) {
-    const auto tab = [&](const char* name, const char* text, float x, void (GUIRank::*clicked)(),
-                         ui::Sprite*& image, ui::Label*& caption) {
+    const auto tab = [&](const char* name, const char* text, float x, void (GUIRank::*clicked)(), auto& image,
+                         auto& caption) {
         ui::Button& button = theme::Tab(
             bar, name, {.text = text, .at = {x, 0}, .size = {190, 72}, .sprite = "btn_shop_unselected"},
             [&page, clicked] { (page.*clicked)(); });
