@@ -138,7 +138,7 @@ void TlsPort::AcceptUntilStopped() {
         Descriptor stop(eventfd(0, EFD_CLOEXEC));
         if (!stop.IsOpen()) continue;
         const int stopNumber = stop.Get();
-        Connection& connection = connections_.emplace_back(peer, std::move(stop));
+        Connection& connection = connections_.emplace_back(Connection{.peer = peer, .stop = std::move(stop)});
         try {
             connection.thread =
                 std::async(std::launch::async, &TlsPort::Serve, this, std::move(socket), stopNumber);
