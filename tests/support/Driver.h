@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "game/match/Dice3DType.h"
+#include "game/match/MatchEnums.h"
 #include "support/EngineDriver.h"
 #include "support/LocalSetup.h"
 #include "support/Position.h"

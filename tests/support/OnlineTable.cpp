@@ -1,7 +1,7 @@
 #include "support/OnlineTable.h"
 
-#include "game/menu/GUIFriend4XLobby.h"
-#include "game/menu/RoomItemController.h"
+#include "game/menu/pages/GUIFriend4XLobby.h"
+#include "game/menu/widgets/RoomItemController.h"
 #include "game/services/GameUtil.h"
 #include "net/Client.h"
 #include "support/Driver.h"

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "Benchmarks.h"
-#include "game/match/Dice3DType.h"
+#include "game/match/MatchEnums.h"
 #include "support/EngineDriver.h"
 #include "support/LocalSetup.h"
 

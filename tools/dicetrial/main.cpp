@@ -4,8 +4,8 @@
 
 #include <CLI/CLI.hpp>
 
-#include "game/match/Dice3DController.h"
 #include "game/match/GameBoardController.h"
+#include "game/match/dice/Dice3DController.h"
 #include "rules/Die.h"
 #include "support/Driver.h"
 #include "support/Trials.h"

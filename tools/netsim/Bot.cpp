@@ -1,10 +1,10 @@
 #include "Bot.h"
 
 #include "game/entity/Player.h"
-#include "game/match/DialogBottomMessage.h"
-#include "game/match/DialogEndGame.h"
 #include "game/match/GameBoardController.h"
 #include "game/match/PlaneController.h"
+#include "game/match/dialogs/DialogBottomMessage.h"
+#include "game/match/dialogs/DialogEndGame.h"
 #include "game/online/GameBoardSFSController.h"
 #include "game/screens/DialogMessage2.h"
 #include "game/services/GameUtil.h"

@@ -1,6 +1,6 @@
 #include "Tours.h"
-#include "game/match/ChatController.h"
-#include "game/match/DialogChatInput.h"
+#include "game/match/chat/ChatController.h"
+#include "game/match/chat/DialogChatInput.h"
 #include "support/OnlineTable.h"
 #include "support/TestServer.h"
 

@@ -1,6 +1,6 @@
 #include "Tours.h"
-#include "game/match/DialogPlayerWin.h"
 #include "game/match/GameBoardController.h"
+#include "game/match/dialogs/DialogPlayerWin.h"
 #include "game/online/GameBoardSFSController.h"
 #include "game/services/GameUtil.h"
 #include "game/services/PrefsUtil.h"

@@ -1,8 +1,8 @@
 #include "game/match/GUIHUD.h"
 
-#include "game/match/DialogChat.h"
-#include "game/match/DiceDragController.h"
 #include "game/match/GameBoardController.h"
+#include "game/match/chat/DialogChat.h"
+#include "game/match/dice/DiceDragController.h"
 
 namespace hangars {
 

@@ -1,9 +1,9 @@
 // The end of a move, of a seat's race and of the game.
 #include "engine/Log.h"
 #include "game/entity/Player.h"
-#include "game/match/DialogEndGame.h"
 #include "game/match/GameBoardController.h"
 #include "game/match/PlaneController.h"
+#include "game/match/dialogs/DialogEndGame.h"
 #include "game/online/GameBoardSFSController.h"
 #include "game/services/GameUtil.h"
 

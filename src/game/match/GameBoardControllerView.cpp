@@ -7,11 +7,11 @@
 #include "engine/Tween.h"
 #include "game/entity/MapBase.h"
 #include "game/entity/Player.h"
-#include "game/match/Dice3DController.h"
 #include "game/match/GUIHUD.h"
 #include "game/match/GameBoardController.h"
 #include "game/match/PageDrop.h"
 #include "game/match/PlaneController.h"
+#include "game/match/dice/Dice3DController.h"
 #include "game/services/GameUtil.h"
 
 namespace hangars {

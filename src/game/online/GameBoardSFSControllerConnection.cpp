@@ -1,9 +1,9 @@
 // Noticing that the server has gone quiet, and leaving for the menu in order to come back.
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "game/match/DialogNetworkDelay.h"
-#include "game/match/DialogWrongMessage.h"
 #include "game/match/LoadingCircle.h"
+#include "game/match/dialogs/DialogNetworkDelay.h"
+#include "game/match/dialogs/DialogWrongMessage.h"
 #include "game/online/GameBoardSFSController.h"
 #include "game/screens/Notice.h"
 #include "game/services/GameUtil.h"

@@ -1,8 +1,8 @@
 // Endings and resignations.
 #include "game/entity/Player.h"
-#include "game/match/DialogEndGame.h"
 #include "game/match/GameBoardController.h"
 #include "game/match/PlaneController.h"
+#include "game/match/dialogs/DialogEndGame.h"
 #include "game/online/GameBoardSFSController.h"
 #include "game/online/PlayerInfoController.h"
 #include "game/services/GameUtil.h"

@@ -1,11 +1,11 @@
 // What is said beside the actions: draws, chat, thrown items and playing again. None of it waits for the
 // board.
 #include "game/entity/Player.h"
-#include "game/match/DialogBottomMessage.h"
-#include "game/match/DialogChat.h"
-#include "game/match/DialogEndGame.h"
 #include "game/match/GameBoardController.h"
-#include "game/match/ThrowItemController.h"
+#include "game/match/chat/DialogChat.h"
+#include "game/match/dialogs/DialogBottomMessage.h"
+#include "game/match/dialogs/DialogEndGame.h"
+#include "game/match/effects/ThrowItemController.h"
 #include "game/online/GameBoardSFSController.h"
 #include "game/online/PeerText.h"
 #include "game/online/PlayerInfoController.h"

@@ -1,8 +1,8 @@
 // Finding a friend, invitations, and the word from an opponent who wants to play again.
 #include "engine/Log.h"
 #include "game/entity/RoomGroup.h"
-#include "game/menu/GUIFriend.h"
-#include "game/menu/GUIJoinRoom.h"
+#include "game/menu/pages/GUIFriend.h"
+#include "game/menu/pages/GUIJoinRoom.h"
 #include "game/online/MainMenuSFSController.h"
 #include "game/online/PeerText.h"
 #include "game/screens/DialogMessage2.h"

@@ -5,7 +5,7 @@
 #include "engine/GameObject.h"
 #include "game/entity/Player.h"
 #include "game/entity/RoomGroup.h"
-#include "game/match/ThrowItemController.h"
+#include "game/match/effects/ThrowItemController.h"
 #include "game/screens/Buttons.h"
 #include "game/services/GameUtil.h"
 #include "rules/board/Board.h"

@@ -3,9 +3,9 @@
 #include <fmt/core.h>
 
 #include "engine/GameObject.h"
-#include "game/menu/CoinEffectController.h"
-#include "game/menu/DialogTreasureBox.h"
-#include "game/menu/GUIMainMenu.h"
+#include "game/menu/dialogs/DialogTreasureBox.h"
+#include "game/menu/pages/GUIMainMenu.h"
+#include "game/menu/widgets/CoinEffectController.h"
 #include "game/online/MainMenuSFSController.h"
 #include "game/screens/DialogMessage2.h"
 #include "game/services/GameUtil.h"

@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Service.h"
-#include "game/menu/GUIMainMenu.h"
+#include "game/menu/pages/GUIMainMenu.h"
 #include "game/screens/Notice.h"
 #include "game/services/GameUtil.h"
 #include "game/services/MyCommon.h"

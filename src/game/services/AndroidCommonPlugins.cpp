@@ -2,7 +2,7 @@
 
 #include "engine/Scene.h"
 #include "engine/Service.h"
-#include "game/menu/GUISettings.h"
+#include "game/menu/pages/GUISettings.h"
 #include "platform/Platform.h"
 
 namespace hangars {

@@ -1,6 +1,6 @@
 #include "engine/Scene.h"
-#include "game/menu/GUIMainMenu.h"
-#include "game/menu/GUIShop.h"
+#include "game/menu/pages/GUIMainMenu.h"
+#include "game/menu/pages/GUIShop.h"
 #include "game/online/GameBoardSFSController.h"
 #include "game/online/MainMenuSFSController.h"
 #include "game/online/SmartFoxController.h"

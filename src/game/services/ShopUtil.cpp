@@ -4,7 +4,7 @@
 #include "engine/Scene.h"
 #include "engine/Service.h"
 #include "game/entity/Player.h"
-#include "game/menu/GUIShop.h"
+#include "game/menu/pages/GUIShop.h"
 #include "game/screens/Notice.h"
 #include "game/services/APIUtil.h"
 #include "game/services/AdsUtil.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/menu/CoinCounter.h"
+#include "game/menu/widgets/CoinCounter.h"
 
 namespace hangars {
 

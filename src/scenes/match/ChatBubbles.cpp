@@ -1,6 +1,6 @@
 #include "engine/Collider2D.h"
-#include "game/match/ChatController.h"
-#include "game/match/DialogChatInput.h"
+#include "game/match/chat/ChatController.h"
+#include "game/match/chat/DialogChatInput.h"
 #include "scenes/match/ChatAndThrows.h"
 #include "scenes/theme/Theme.h"
 

@@ -8,7 +8,7 @@
 #include "engine/draw/Canvas.h"
 #include "engine/draw/Pictures.h"
 #include "engine/physics/RigidBody.h"
-#include "game/match/Die3D.h"
+#include "game/match/dice/Die3D.h"
 #include "scenes/theme/Palette.h"
 
 namespace hangars::scenes {

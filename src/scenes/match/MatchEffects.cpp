@@ -2,7 +2,7 @@
 #include "engine/Ease.h"
 #include "engine/draw/Pictures.h"
 #include "game/match/GameBoardMessageController.h"
-#include "game/match/PlaneExplodeController.h"
+#include "game/match/effects/PlaneExplodeController.h"
 #include "scenes/board/Svg.h"
 #include "scenes/match/MatchScene.h"
 #include "scenes/theme/Theme.h"

@@ -1,6 +1,6 @@
 #include "engine/Collider2D.h"
-#include "game/match/QuickDialogController.h"
 #include "game/match/TurnIndicator.h"
+#include "game/match/dialogs/QuickDialogController.h"
 #include "game/services/GameUtil.h"
 #include "scenes/match/MatchScene.h"
 #include "scenes/theme/Theme.h"

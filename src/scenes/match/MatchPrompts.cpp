@@ -1,11 +1,11 @@
 #include <fmt/core.h>
 
 #include "engine/draw/Pictures.h"
-#include "game/match/DialogBottomMessage.h"
-#include "game/match/DialogNetworkDelay.h"
-#include "game/match/DialogWrongMessage.h"
-#include "game/match/DrawRequestEffect.h"
 #include "game/match/LoadingCircle.h"
+#include "game/match/dialogs/DialogBottomMessage.h"
+#include "game/match/dialogs/DialogNetworkDelay.h"
+#include "game/match/dialogs/DialogWrongMessage.h"
+#include "game/match/effects/DrawRequestEffect.h"
 #include "game/online/GameBoardSFSController.h"
 #include "scenes/match/MatchScene.h"
 #include "scenes/theme/Theme.h"

@@ -1,4 +1,4 @@
-#include "game/match/DialogPause.h"
+#include "game/match/dialogs/DialogPause.h"
 #include "game/services/GameUtil.h"
 #include "scenes/match/MatchScene.h"
 #include "scenes/theme/Theme.h"

@@ -1,6 +1,6 @@
 #include "engine/Collider2D.h"
-#include "game/match/DialogPlayerInfo.h"
-#include "game/match/ThrowItemController.h"
+#include "game/match/dialogs/DialogPlayerInfo.h"
+#include "game/match/effects/ThrowItemController.h"
 #include "game/online/GameBoardSFSController.h"
 #include "game/online/PlayerInfoController.h"
 #include "scenes/match/MatchScene.h"

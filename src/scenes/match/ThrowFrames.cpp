@@ -6,7 +6,7 @@
 
 #include "engine/Ease.h"
 #include "engine/draw/Pictures.h"
-#include "game/match/ThrowEffects.h"
+#include "game/match/effects/ThrowEffects.h"
 
 namespace hangars::scenes {
 namespace {

@@ -1,5 +1,5 @@
-#include "game/match/ThrowEffects.h"
-#include "game/match/ThrowItemController.h"
+#include "game/match/effects/ThrowEffects.h"
+#include "game/match/effects/ThrowItemController.h"
 #include "game/online/GameBoardSFSController.h"
 #include "game/online/PlayerInfoController.h"
 #include "game/services/GameUtil.h"

@@ -1,7 +1,7 @@
 #include "scenes/menu/CoinParts.h"
 
 #include "game/menu/FreeCoinOffers.h"
-#include "game/menu/MenuPopup.h"
+#include "game/menu/dialogs/MenuPopup.h"
 #include "scenes/menu/MenuScene.h"
 
 namespace hangars::scenes {

@@ -1,12 +1,12 @@
 #include <fmt/core.h>
 
 #include "engine/ParticleSystem.h"
-#include "game/menu/CoinEffectController.h"
-#include "game/menu/DailyRewardItem.h"
-#include "game/menu/DialogDailyRewards.h"
-#include "game/menu/DialogFreeCoin.h"
-#include "game/menu/DialogTreasureBox.h"
-#include "game/menu/NGUIUpdateCoinTextEffect.h"
+#include "game/menu/dialogs/DialogDailyRewards.h"
+#include "game/menu/dialogs/DialogFreeCoin.h"
+#include "game/menu/dialogs/DialogTreasureBox.h"
+#include "game/menu/widgets/CoinEffectController.h"
+#include "game/menu/widgets/DailyRewardItem.h"
+#include "game/menu/widgets/NGUIUpdateCoinTextEffect.h"
 #include "rules/Rewards.h"
 #include "scenes/common/Motion.h"
 #include "scenes/menu/CoinParts.h"

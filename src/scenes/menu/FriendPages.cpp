@@ -1,6 +1,6 @@
-#include "game/menu/GUIFriend.h"
-#include "game/menu/GUIFriend4XLobby.h"
-#include "game/menu/LobbyPlayerInfo.h"
+#include "game/menu/pages/GUIFriend.h"
+#include "game/menu/pages/GUIFriend4XLobby.h"
+#include "game/menu/widgets/LobbyPlayerInfo.h"
 #include "scenes/menu/OnlinePages.h"
 
 namespace hangars::scenes {

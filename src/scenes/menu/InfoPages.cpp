@@ -3,10 +3,10 @@
 #include <fmt/core.h>
 
 #include "engine/Screen.h"
-#include "game/menu/GUIAboutUs.h"
-#include "game/menu/GUIRules.h"
-#include "game/menu/GUISetPlayerID.h"
-#include "game/menu/GuiScrollViewSize3.h"
+#include "game/menu/pages/GUIAboutUs.h"
+#include "game/menu/pages/GUIRules.h"
+#include "game/menu/pages/GUISetPlayerID.h"
+#include "game/menu/widgets/GuiScrollViewSize3.h"
 #include "scenes/menu/InfoParts.h"
 #include "scenes/menu/SideScreens.h"
 #include "scenes/theme/Theme.h"

@@ -3,8 +3,8 @@
 #include <array>
 #include <vector>
 
-#include "game/menu/GUIRules.h"
-#include "game/menu/MakerLinks.h"
+#include "game/menu/pages/GUIRules.h"
+#include "game/menu/widgets/MakerLinks.h"
 #include "game/services/MyCommon.h"
 #include "platform/Platform.h"
 #include "scenes/theme/Theme.h"

@@ -1,9 +1,9 @@
 #include "scenes/menu/LocalSetupDialogs.h"
 
-#include "game/menu/BoardChooser.h"
-#include "game/menu/DialogDangerZone.h"
-#include "game/menu/DialogOptionsMore.h"
-#include "game/menu/GUIOptions.h"
+#include "game/menu/dialogs/DialogDangerZone.h"
+#include "game/menu/dialogs/DialogOptionsMore.h"
+#include "game/menu/pages/GUIOptions.h"
+#include "game/menu/widgets/BoardChooser.h"
 #include "rules/board/Board.h"
 #include "scenes/menu/MenuScene.h"
 

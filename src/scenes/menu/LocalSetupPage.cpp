@@ -1,6 +1,6 @@
 #include "engine/Screen.h"
-#include "game/menu/BoardChooser.h"
-#include "game/menu/GUIOptions.h"
+#include "game/menu/pages/GUIOptions.h"
+#include "game/menu/widgets/BoardChooser.h"
 #include "rules/board/Board.h"
 #include "scenes/menu/LocalSetupDialogs.h"
 #include "scenes/menu/MenuScene.h"

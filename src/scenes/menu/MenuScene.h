@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Scene.h"
-#include "game/menu/GUIMainMenu.h"
+#include "game/menu/pages/GUIMainMenu.h"
 #include "scenes/theme/Theme.h"
 
 namespace hangars {

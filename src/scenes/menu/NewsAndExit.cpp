@@ -1,6 +1,6 @@
 #include "engine/Collider2D.h"
-#include "game/menu/DialogExit.h"
-#include "game/menu/PanNews.h"
+#include "game/menu/dialogs/DialogExit.h"
+#include "game/menu/widgets/PanNews.h"
 #include "scenes/menu/SideScreens.h"
 #include "scenes/theme/Theme.h"
 

@@ -1,9 +1,9 @@
 #include "scenes/menu/OnlinePages.h"
 
-#include "game/menu/GUIFriend.h"
-#include "game/menu/GUIFriend4XLobby.h"
-#include "game/menu/GUIJoinRoom.h"
-#include "game/menu/GUIRooms.h"
+#include "game/menu/pages/GUIFriend.h"
+#include "game/menu/pages/GUIFriend4XLobby.h"
+#include "game/menu/pages/GUIJoinRoom.h"
+#include "game/menu/pages/GUIRooms.h"
 #include "game/online/MainMenuSFSController.h"
 #include "game/screens/GUIGate.h"
 #include "scenes/common/Motion.h"

@@ -1,5 +1,5 @@
-#include "game/menu/GUIRank.h"
-#include "game/menu/RankItemController.h"
+#include "game/menu/pages/GUIRank.h"
+#include "game/menu/widgets/RankItemController.h"
 #include "game/screens/DialogLoading.h"
 #include "scenes/menu/SideScreens.h"
 #include "scenes/theme/Theme.h"

@@ -1,8 +1,8 @@
 #include "engine/Camera.h"
-#include "game/menu/DialogChooseMode.h"
-#include "game/menu/DialogRoomInfo.h"
-#include "game/menu/GUIRooms.h"
-#include "game/menu/RoomItemController.h"
+#include "game/menu/dialogs/DialogChooseMode.h"
+#include "game/menu/dialogs/DialogRoomInfo.h"
+#include "game/menu/pages/GUIRooms.h"
+#include "game/menu/widgets/RoomItemController.h"
 #include "scenes/menu/OnlinePages.h"
 
 namespace hangars::scenes {

@@ -1,5 +1,5 @@
 #include "engine/Collider2D.h"
-#include "game/menu/GUISettings.h"
+#include "game/menu/pages/GUISettings.h"
 #include "game/screens/DialogLoading.h"
 #include "game/services/GameUtil.h"
 #include "scenes/menu/InfoParts.h"

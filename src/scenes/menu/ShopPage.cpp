@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
-#include "game/menu/GUIShop.h"
-#include "game/menu/ShopItemController.h"
+#include "game/menu/pages/GUIShop.h"
+#include "game/menu/widgets/ShopItemController.h"
 #include "platform/Platform.h"
 #include "rules/Rewards.h"
 #include "scenes/menu/CoinParts.h"

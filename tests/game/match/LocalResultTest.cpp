@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "game/match/DialogPlayerWin.h"
 #include "game/match/GameBoardController.h"
 #include "game/match/MatchRecordController.h"
-#include "game/match/QuickDialogController.h"
+#include "game/match/dialogs/DialogPlayerWin.h"
+#include "game/match/dialogs/QuickDialogController.h"
 #include "game/services/GameUtil.h"
 #include "game/services/LocalSaveUtil.h"
 #include "game/services/PrefsUtil.h"

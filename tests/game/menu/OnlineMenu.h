@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "SignedIn.h"
+#include "game/menu/SignedIn.h"
 #include "game/screens/GUIBase.h"
 #include "net/Client.h"
 

@@ -1,7 +1,7 @@
 #include "ScriptedGame.h"
 #include "game/entity/RoomGroup.h"
-#include "game/menu/GUIJoinRoom.h"
-#include "game/menu/GUIMainMenu.h"
+#include "game/menu/pages/GUIJoinRoom.h"
+#include "game/menu/pages/GUIMainMenu.h"
 #include "rules/ServerConstants.h"
 
 namespace hangars {

@@ -1,9 +1,9 @@
 #include "ScriptedGame.h"
 
 #include "game/entity/RoomGroup.h"
-#include "game/match/DialogEndGame.h"
-#include "game/menu/GUIJoinRoom.h"
-#include "game/menu/GUIMainMenu.h"
+#include "game/match/dialogs/DialogEndGame.h"
+#include "game/menu/pages/GUIJoinRoom.h"
+#include "game/menu/pages/GUIMainMenu.h"
 #include "rules/ActionStrings.h"
 #include "rules/ServerConstants.h"
 #include "support/ActionWords.h"

@@ -3,7 +3,7 @@
 #include "engine/draw/Canvas.h"
 #include "engine/draw/Display.h"
 #include "engine/draw/Pictures.h"
-#include "game/match/DialogChat.h"
+#include "game/match/chat/DialogChat.h"
 #include "game/online/GameBoardSFSController.h"
 #include "rules/board/Board.h"
 #include "support/Driver.h"

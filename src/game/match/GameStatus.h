@@ -1,7 +1,0 @@
-#pragma once
-
-namespace hangars {
-
-enum class GameStatus { Playing, Paused, Ended };
-
-}  // namespace hangars
