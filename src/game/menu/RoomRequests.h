@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/services/GamePage.h"
+#include "game/services/ServiceEnums.h"
 #include "net/Event.h"
 
 // What the matchmaking page and the four-player lobby both ask of the server.

@@ -7,9 +7,9 @@
 
 #include "engine/Component.h"
 #include "engine/Required.h"
-#include "game/online/CountDownType.h"
 #include "game/online/LastMessage.h"
 #include "game/online/MyAction.h"
+#include "game/online/OnlineEnums.h"
 #include "game/services/DateText.h"
 #include "net/Event.h"
 #include "rules/EndGameType.h"

@@ -6,7 +6,7 @@
 
 #include "engine/Component.h"
 #include "engine/Required.h"
-#include "game/online/ReConnectionType.h"
+#include "game/online/OnlineEnums.h"
 #include "net/Event.h"
 
 namespace hangars {

@@ -4,7 +4,7 @@
 
 #include "engine/Component.h"
 #include "game/screens/Buttons.h"
-#include "game/services/GamePage.h"
+#include "game/services/ServiceEnums.h"
 
 namespace hangars {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/Ref.h"
-#include "game/services/RewardVideoType.h"
+#include "game/services/ServiceEnums.h"
 
 namespace hangars {
 

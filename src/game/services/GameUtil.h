@@ -11,8 +11,7 @@
 #include "engine/Ref.h"
 #include "game/entity/Difficulty.h"
 #include "game/services/DateText.h"
-#include "game/services/GamePage.h"
-#include "game/services/ScreenRatio.h"
+#include "game/services/ServiceEnums.h"
 #include "rules/GameType.h"
 #include "rules/MyColour.h"
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/Service.h"
-#include "game/services/MiniGameType.h"
+#include "game/services/ServiceEnums.h"
 
 namespace hangars {
 

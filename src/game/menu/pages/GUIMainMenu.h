@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/Required.h"
-#include "game/online/ReConnectionType.h"
+#include "game/online/OnlineEnums.h"
 #include "game/screens/GUIBase.h"
 #include "rules/GameType.h"
 

@@ -2,6 +2,9 @@
 
 namespace hangars {
 
+// What the clock of an online match is waiting for.
+enum class CountDownType { None = 0, WaitingStart = 1, WaitingRollDice = 2, WaitingPlaneSelection = 3 };
+
 // What the menu does after the next login, on behalf of the screen that asked for the connection.
 enum class ReConnectionType {
     General = 0,
