@@ -108,7 +108,12 @@ void MainMenuSFSController::ReadAccountData(const net::Object& data) {
 }
 
 void MainMenuSFSController::RunFollowUp() {
-    switch (std::exchange(reconnectionType, ReConnectionType::General)) {
+    const ReConnectionType followUp = std::exchange(reconnectionType, ReConnectionType::General);
+    // A quick match that has put the gate up waits behind it for this login, but a request made before the
+    // gate covered the screen can have taken its place. Nothing would then lead on from the gate.
+    if (followUp != ReConnectionType::PlayOnlineOnReconnected && IsWaitingBehindGate())
+        guiGate->HideGate(/*isImmediately=*/false);
+    switch (followUp) {
         case ReConnectionType::DailyAward:
             return AddFreeCoins(/*reconnectIfNeeded=*/false, addFreeCoinsType, addFreeCoinsCount);
         case ReConnectionType::PlayWithFriend:
@@ -152,6 +157,8 @@ void MainMenuSFSController::PlayOnlineOnReconnected() {
     } else if (IsJoinRoomActive()) {
         guiJoinRoom->StartJoinRoomProcess();
     } else {
+        // A failed connection on the way here has taken the gate down.
+        guiGate->ShowGate(/*isImmediately=*/guiGate->gameObject->ActiveSelf());
         guiJoinRoom->ReplaceCurrentPage();
     }
 }

@@ -33,6 +33,12 @@ protected:
         OnlineSaveUtil::SaveValue("lat", FormatTime(LocalNow() - secondsAgo));
         PrefsUtil::SaveValue("lrn", "G1_1");
     }
+
+    // As soon as the tap would reach it, though it may still be sliding.
+    void TapWhileItMoves(std::string_view path) {
+        game.WaitUntil([&] { return game.CanTap(path); }, 2);
+        game.TapAt(game.PlaceOf(game.Find(path)));
+    }
 };
 
 TEST_F(MainMenu, ShowsMyNameAndCoinsAndWithoutAServerOnlyTheName) {
@@ -105,16 +111,26 @@ TEST_F(MainMenu, AnAnswerThatComesAfterALoginHasOpenedTheRoomsLeavesThemInFront)
 TEST_F(MainMenu, APageThatASlideIsTakingAwayCannotLeaveAgain) {
     // Online, pressed as the menu slides away, logs in first, and then takes the player on from the settings
     // page. Its save button, which leaves for the menu when nothing has changed, is pressed as it goes.
-    const auto tapWhileItMoves = [this](std::string_view path) {
-        game.WaitUntil([&] { return game.CanTap(path); }, 2);
-        game.TapAt(game.PlaceOf(game.Find(path)));
-    };
     game.Link().Cut();
     game.Wait(0.2);
     game.Tap("GUIMainMenu/BtnSettings");
-    tapWhileItMoves("GUIMainMenu/BtnOnline");
+    TapWhileItMoves("GUIMainMenu/BtnOnline");
     game.WaitUntil([this] { return StateOf(game).isLoggedIn; });
-    tapWhileItMoves("GUISettings/BtnOk");
+    TapWhileItMoves("GUISettings/BtnOk");
+    EXPECT_EQ(Pages(game), "GUIRooms");
+}
+
+TEST_F(MainMenu, AGateThatALaterRequestForTheConnectionLeavesWaitingForNothingComesDown) {
+    // Back, and a row's Play before the back acts: the gate comes up for the row while the menu slides in
+    // beneath it, and the menu's Online, pressed before the gate covers it, asks for the login once more.
+    Tap("BtnOnline");
+    game.Link().Cut();
+    game.Settle();
+    game.Tap("GUIRooms/BtnBack");
+    game.Wait(0.05);
+    game.Tap("RoomItem00/BtnPlay");
+    TapWhileItMoves("GUIMainMenu/BtnOnline");
+    game.WaitUntil([this] { return StateOf(game).isLoggedIn; });
     EXPECT_EQ(Pages(game), "GUIRooms");
 }
 

@@ -156,6 +156,20 @@ TEST_F(Matchmaking, ARowReconnectsAndCarriesOn) {
     EXPECT_EQ(Pages(game), "GUIMainMenu");
 }
 
+TEST_F(Matchmaking, ARowWhoseConnectionFailsAndIsTriedAgainSeeksBehindTheGate) {
+    Tap("BtnOnline");
+    game.Link().Cut();
+    game.Link().SetDown(true);
+    SeekMatch(game);
+    game.WaitFor("DialogMessage/Button1");
+    EXPECT_EQ(game.TextOf("DialogMessage/LblMessage"), Localize("fail_to_connect"));
+
+    game.Link().SetDown(false);
+    Tap("DialogMessage/Button1");
+    WaitForRoom(game);
+    EXPECT_EQ(Pages(game), "GUIJoinRoom behind the gate");
+}
+
 TEST_F(Matchmaking, MaintenanceSendsThePlayerBackToTheMainMenu) {
     server.settings.login.maintenance = true;
     SeekMatch(game);
