@@ -15,6 +15,11 @@ if(HANGARS_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
+    # Every program, and nothing else, carries the sanitizers' default options.
+    add_library(sanitizer-options INTERFACE)
+    target_sources(sanitizer-options INTERFACE
+                   $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${CMAKE_CURRENT_LIST_DIR}/SanitizerOptions.cpp>)
+    link_libraries(sanitizer-options)
 endif()
 
 if(HANGARS_FUZZ)
