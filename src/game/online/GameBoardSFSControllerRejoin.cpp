@@ -169,7 +169,7 @@ GameBoardSFSController::Seats GameBoardSFSController::LoadSeats() {
         const auto seat =
             std::make_shared<Player>(i, (*ids)[i], (*nicknames)[i], (*photoIds)[i], (*versions)[i]);
         seat->RestoreRecrodsFromSaveString((*records)[i]);
-        seat->coins = (*coins)[i];
+        seat->coins = rules::BoundCoins((*coins)[i]);
         seat->PlayerGameState = static_cast<E_PlayerState>((*states)[i]);
         seats.push_back(seat);
     }
@@ -177,7 +177,7 @@ GameBoardSFSController::Seats GameBoardSFSController::LoadSeats() {
 }
 
 void GameBoardSFSController::RestoreCounters() {
-    betRatio = targetBetRatio = Save::GetInt(Save::BetRatio, 1);
+    betRatio = targetBetRatio = rules::BoundBetRatio(Save::GetInt(Save::BetRatio, 1));
     lblBetRatio->SetText(IsRatioZone() ? GetBetRatioString() : "");
     hasRatioCounted = Save::GetBool(Save::HasRatioCount, false);
     drawRequestTimesRemain = Save::GetInt(Save::DrawRequestTimesRemain, 0);

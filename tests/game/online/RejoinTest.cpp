@@ -1,6 +1,9 @@
+#include <limits>
+
 #include "ScriptedGame.h"
 #include "game/entity/Player.h"
 #include "game/services/OnlineSaveUtil.h"
+#include "rules/Bounds.h"
 #include "rules/ServerConstants.h"
 #include "support/ActionWords.h"
 #include "ui/Sprite.h"
@@ -153,6 +156,22 @@ TEST_F(Rejoin, PurchasesAndResignationsAreRemembered) {
 
     EXPECT_EQ(game.Match().players[1]->coins, 4850);
     EXPECT_TRUE(game.Match().ExitIcons[2]->ActiveSelf());
+}
+
+// A stake and a purchase are sums of these, so a damaged save must not take them out of range.
+TEST_F(Rejoin, SavedBalancesAndRatioAreBoundedWhenTakenUp) {
+    using Save = OnlineSaveUtil;
+    using Long = std::numeric_limits<std::int64_t>;
+    StartMatch({.seats = 4});
+    Restart();
+    // My own balance comes from the login.
+    Save::SaveLongArray(Save::PlayerCoins, {0, Long::min(), Long::max(), 0});
+    Save::SaveValue(Save::BetRatio, std::numeric_limits<int>::max());
+    AnswerRejoin(/*turnSeat=*/0);
+
+    EXPECT_EQ(game.Match().players[1]->coins, 0);
+    EXPECT_EQ(game.Match().players[2]->coins, rules::kMostCoins);
+    EXPECT_EQ(MatchDriver().betRatio, rules::kMostBetRatio);
 }
 
 TEST_F(Rejoin, WhatCannotBeTakenUpCountsAsEnded) {
