@@ -1,6 +1,7 @@
 #include "engine/draw/Atlas.h"
 
 #include <algorithm>
+#include <array>
 
 namespace hangars {
 namespace {
@@ -47,6 +48,11 @@ void Atlas::Clear() {
     page_.reset();
     shelves_.clear();
     pageCount_ = 0;
+    // OpenGL lets go of the textures that it drew from last only at its next draw. Drawing nothing at once
+    // frees them before the next scene's art is uploaded, rather than after: a full scene's worth of memory.
+    std::array<SDL_Vertex, 3> nothing{};
+    SDL_RenderGeometry(&renderer_, nullptr, nothing.data(), static_cast<int>(nothing.size()), nullptr, 0);
+    SDL_RenderFlush(&renderer_);
 }
 
 std::shared_ptr<SDL_Texture> Atlas::NewTexture(int width, int height) {
