@@ -5,18 +5,22 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 
 #include "engine/sound/Sound.h"
 
 struct Mix_Chunk;
+struct _Mix_Music;
+using Mix_Music = _Mix_Music;
 
 namespace hangars {
 
 // Sound through the machine's audio device; a process has at most one. The device is opened and the
 // clips are decoded in the background. Until then one-shots are dropped and loops wait for their
-// start; without a device it stays that way.
+// start; without a device it stays that way. A long clip, the music, is not decoded whole but streamed
+// from its file as it plays, and one at a time: a long clip that starts ends the one that was playing.
 class MixerSound final : public Sound {
 public:
     explicit MixerSound(const std::string& folder);
@@ -32,6 +36,8 @@ public:
 
 private:
     static constexpr int kChannelCount = 24;
+    // The slot after the channels is the stream's.
+    static constexpr int kStream = kChannelCount;
 
     struct Channel {
         Voice voice = Voice::None;
@@ -40,10 +46,13 @@ private:
         bool paused = false;
     };
     using Chunks = std::map<std::string, std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>>;
+    using Streams = std::map<std::string, std::unique_ptr<Mix_Music, void (*)(Mix_Music*)>>;
 
     void Start(Voice voice, const std::string& clip, PlayOptions options) override;
     void OpenDevice();
     Chunks DecodeClips() const;
+    Streams OpenStreams() const;
+    bool IsStreamed(const std::string& clip) const { return streamed_.contains(clip); }
 
     // These expect the mutex to be held.
     int ChannelOf(Voice voice) const;
@@ -51,6 +60,7 @@ private:
     void StartChannel(int channel);
     void ApplyVolume(int channel);
 
+    std::set<std::string> streamed_;
     bool hasDriver_ = false;
     std::atomic<bool> closing_ = false;
     std::thread opener_;
@@ -59,7 +69,8 @@ private:
     bool open_ = false;
     bool muted_ = false;
     Chunks chunks_;
-    std::array<Channel, kChannelCount> channels_;
+    Streams streams_;
+    std::array<Channel, kChannelCount + 1> channels_;
 };
 
 }  // namespace hangars

@@ -53,6 +53,25 @@ TEST(Sound, MusicStartedBeforeTheDeviceIsOpenPlaysOnceItIs) {
     EXPECT_TRUE(sound.IsPlaying(music));
 }
 
+TEST(Sound, TheMusicThatStartsEndsTheMusicThatWasPlaying) {
+    for (const std::string driver : {"dummy", "none"}) {
+        SCOPED_TRACE(driver);
+        UseAudioDriver(driver.c_str());
+        MixerSound sound(kFolder);
+        sound.WaitForDevice();
+        const Voice first = sound.Play(kMusic, {.loop = true});
+        sound.SetPaused(first, true);
+
+        const Voice second = sound.Play(kMusic, {.loop = true});
+
+        EXPECT_TRUE(sound.IsPlaying(second));
+        sound.SetPaused(first, false);
+        EXPECT_FALSE(sound.IsPlaying(first));
+        sound.Stop(first);
+        EXPECT_TRUE(sound.IsPlaying(second));
+    }
+}
+
 TEST(Sound, ClipsAreNamedByTheirPathWithoutTheEnding) {
     const SilentSound sound(kFolder);
     EXPECT_TRUE(sound.HasClip("Audio/Animation/EggCrack"));
