@@ -8,7 +8,6 @@ namespace {
 
 constexpr int kPageSide = 1024;
 constexpr int kLargestShared = 300;
-constexpr int kShelfStep = 8;
 
 // Repeats the outermost pixels once, so that filtering never reaches the neighbour on the page.
 Image Framed(const Image& image) {
@@ -33,9 +32,9 @@ Vec2 PageUv(int x, int y) { return {static_cast<float>(x) / kPageSide, static_ca
 Region Atlas::Add(const Image& image) {
     if (std::max(image.Width(), image.Height()) > kLargestShared) return AddAlone(image);
     const Image framed = Framed(image);
-    const SDL_Rect place = Allocate(framed.Width(), framed.Height());
-    Upload(page_.get(), &place, framed);
-    return {page_, PageUv(place.x + 1, place.y + 1), PageUv(place.x + place.w - 1, place.y + place.h - 1)};
+    const auto [rect, page] = Allocate(framed.Width(), framed.Height());
+    Upload(page.get(), &rect, framed);
+    return {page, PageUv(rect.x + 1, rect.y + 1), PageUv(rect.x + rect.w - 1, rect.y + rect.h - 1)};
 }
 
 Region Atlas::AddAlone(const Image& image) {
@@ -45,8 +44,7 @@ Region Atlas::AddAlone(const Image& image) {
 }
 
 void Atlas::Clear() {
-    page_.reset();
-    shelves_.clear();
+    pages_.clear();
     pageCount_ = 0;
     // OpenGL lets go of the textures that it drew from last only at its next draw. Drawing nothing at once
     // frees them before the next scene's art is uploaded, rather than after: a full scene's worth of memory.
@@ -62,25 +60,47 @@ std::shared_ptr<SDL_Texture> Atlas::NewTexture(int width, int height) {
     return {texture, SDL_DestroyTexture};
 }
 
-SDL_Rect Atlas::Allocate(int width, int height) {
-    const int shelfHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
-    auto shelf = std::find_if(shelves_.begin(), shelves_.end(), [&](const Shelf& candidate) {
-        const bool isSnug = candidate.height >= height && candidate.height <= shelfHeight * 3 / 2;
-        return isSnug && candidate.used + width <= kPageSide;
-    });
-    if (shelf == shelves_.end()) {
-        int top = shelves_.empty() ? 0 : shelves_.back().top + shelves_.back().height;
-        if (!page_ || top + shelfHeight > kPageSide) {
-            page_ = NewTexture(kPageSide, kPageSide);
-            shelves_.clear();
-            ++pageCount_;
-            top = 0;
+// Each image goes where its bottom stays highest, on the first page with room: the skyline's bottom-left
+// rule.
+Atlas::Place Atlas::Allocate(int width, int height) {
+    std::erase_if(pages_, [](const Page& page) { return page.texture.expired(); });
+    for (Page& page : pages_) {
+        std::vector<Step>& skyline = page.skyline;
+        std::size_t best = skyline.size();
+        int bestBottom = kPageSide + 1;
+        int bestTop = 0;
+        for (std::size_t first = 0; first < skyline.size() && skyline[first].left + width <= kPageSide;
+             ++first) {
+            int top = 0;
+            for (std::size_t step = first;
+                 step < skyline.size() && skyline[step].left < skyline[first].left + width; ++step) {
+                top = std::max(top, skyline[step].bottom);
+            }
+            if (top + height < bestBottom) {
+                best = first;
+                bestBottom = top + height;
+                bestTop = top;
+            }
         }
-        shelf = shelves_.insert(shelves_.end(), {top, shelfHeight});
+        if (bestBottom > kPageSide) continue;
+
+        // The steps under the image give way to one, and the one that it covers in part starts after it.
+        const int left = skyline[best].left;
+        const int right = left + width;
+        auto covered = std::find_if(skyline.begin() + static_cast<std::ptrdiff_t>(best), skyline.end(),
+                                    [right](const Step& step) { return step.left >= right; });
+        const int resumed = std::prev(covered)->bottom;
+        covered = skyline.erase(skyline.begin() + static_cast<std::ptrdiff_t>(best), covered);
+        if (right < kPageSide && (covered == skyline.end() || covered->left > right)) {
+            covered = skyline.insert(covered, {right, resumed});
+        }
+        skyline.insert(covered, {left, bestBottom});
+        return {{left, bestTop, width, height}, page.texture.lock()};
     }
-    const SDL_Rect place{shelf->used, shelf->top, width, height};
-    shelf->used += width;
-    return place;
+    std::shared_ptr<SDL_Texture> texture = NewTexture(kPageSide, kPageSide);
+    pages_.push_back({texture, {{0, 0}}});
+    ++pageCount_;
+    return Allocate(width, height);
 }
 
 }  // namespace hangars

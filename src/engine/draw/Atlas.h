@@ -17,7 +17,8 @@ struct Region {
 };
 
 // Uploads images. Small ones share pages, so that icons, sprites and text go out in one draw call. Owned by
-// the canvas's Textures; a page lives for as long as a region on it does.
+// the canvas's Textures; a page lives for as long as a region on it does, and every page that lives takes
+// what fits into it, so that few pixels of a page go unused.
 class Atlas {
 public:
     explicit Atlas(SDL_Renderer& renderer) : renderer_(renderer) {}
@@ -30,19 +31,25 @@ public:
     void Clear();
 
 private:
-    // A row of images of about one height, filled from the left.
-    struct Shelf {
-        int top = 0;
-        int height = 0;
-        int used = 0;
+    // How far down a page is taken, from `left` up to the next step's left: its skyline seen from below.
+    struct Step {
+        int left = 0;
+        int bottom = 0;
+    };
+    struct Page {
+        std::weak_ptr<SDL_Texture> texture;
+        std::vector<Step> skyline;
+    };
+    struct Place {
+        SDL_Rect rect{};
+        std::shared_ptr<SDL_Texture> texture;
     };
 
     std::shared_ptr<SDL_Texture> NewTexture(int width, int height);
-    SDL_Rect Allocate(int width, int height);
+    Place Allocate(int width, int height);
 
     SDL_Renderer& renderer_;
-    std::shared_ptr<SDL_Texture> page_;
-    std::vector<Shelf> shelves_;
+    std::vector<Page> pages_;
     int pageCount_ = 0;
 };
 
