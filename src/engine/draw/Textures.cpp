@@ -1,11 +1,14 @@
 #include "engine/draw/Textures.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <limits>
-#include <span>
+#include <mutex>
+#include <numeric>
+#include <optional>
 #include <thread>
+#include <utility>
 
 #include "engine/draw/Pictures.h"
 
@@ -38,20 +41,8 @@ Image Render(const Picture& picture, float pixelsPerPictureUnit) {
 
 // SVG is rasterised on the processor. A few threads take most of the wait out of a scene's first frame.
 constexpr unsigned kMostRasterisingThreads = 4;
-
-template <class Job>
-void InParallel(std::size_t count, const Job& job) {
-    std::atomic<std::size_t> next = 0;
-    const auto work = [&] {
-        for (std::size_t i = next++; i < count; i = next++) job(i);
-    };
-    const std::size_t cores = std::max(1U, std::thread::hardware_concurrency());
-    std::vector<std::jthread> helpers;
-    for (std::size_t i = 1; i < std::min<std::size_t>({kMostRasterisingThreads, cores, count}); ++i) {
-        helpers.emplace_back(work);
-    }
-    work();
-}
+// So that no more pixels wait for the card than one large picture would.
+constexpr float kMostPixelsWaiting = 2 * 1024 * 1024;
 
 }  // namespace
 
@@ -74,27 +65,76 @@ void Textures::BeginFrame(const Pictures& pictures, float pixelsPerUnit) {
     RasteriseGathered();
 }
 
+// The largest start first, so that the last to finish is a small one. Each is uploaded as soon as it and
+// those before it are done, while the others are still being rasterised.
 void Textures::RasteriseGathered() {
     isGathering_ = false;
-    // A few at a time, so that no more pixels wait for the card than one large picture would.
-    constexpr std::size_t kMostInBatch = 2 * kMostRasterisingThreads;
-    constexpr float kPixelsInBatch = 1024 * 1024;
-    std::vector<Image> images;
-    for (std::size_t first = 0, end = 0; first < wishes_.size(); first = end) {
-        float pixels = 0;
-        for (end = first; end < wishes_.size() && end - first < kMostInBatch && pixels < kPixelsInBatch;
-             ++end) {
-            const Vec2 size = wishes_[end].picture->size * (wishes_[end].scale * pixelsPerUnit_);
-            pixels += size.x * size.y;
+    const std::vector<Wish> wishes = std::exchange(wishes_, {});
+    const auto pixelsOf = [this](const Wish& wish) {
+        const Vec2 size = wish.picture->size * (wish.scale * pixelsPerUnit_);
+        return size.x * size.y;
+    };
+    std::vector<std::size_t> order(wishes.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t left, std::size_t right) {
+        return pixelsOf(wishes[left]) > pixelsOf(wishes[right]);
+    });
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<std::optional<Image>> images(order.size());
+    std::size_t started = 0;
+    std::size_t uploaded = 0;
+    float waitingPixels = 0;
+    // Under the lock: the next one to rasterise, if it may start now.
+    const auto claim = [&]() -> std::optional<std::size_t> {
+        if (started == order.size()) return std::nullopt;
+        const float pixels = pixelsOf(wishes[order[started]]);
+        if (started > uploaded && waitingPixels + pixels > kMostPixelsWaiting) return std::nullopt;
+        waitingPixels += pixels;
+        return started++;
+    };
+    const auto rasterise = [&](std::unique_lock<std::mutex>& lock, std::size_t index) {
+        const Wish& wish = wishes[order[index]];
+        lock.unlock();
+        Image image = Render(*wish.picture, wish.scale * pixelsPerUnit_);
+        lock.lock();
+        images[index] = std::move(image);
+        changed.notify_all();
+    };
+    const auto help = [&] {
+        std::unique_lock lock(mutex);
+        while (started < order.size()) {
+            if (const auto index = claim()) {
+                rasterise(lock, *index);
+            } else {
+                changed.wait(lock);
+            }
         }
-        const std::span<const Wish> batch(wishes_.data() + first, end - first);
-        images.assign(batch.size(), {});
-        InParallel(batch.size(), [&](std::size_t i) {
-            images[i] = Render(*batch[i].picture, batch[i].scale * pixelsPerUnit_);
-        });
-        for (std::size_t i = 0; i < batch.size(); ++i) Fill(batch[i], images[i]);
+    };
+
+    const std::size_t cores = std::max(1U, std::thread::hardware_concurrency());
+    std::vector<std::jthread> helpers;
+    for (std::size_t i = 1; i < std::min<std::size_t>({kMostRasterisingThreads, cores, order.size()}); ++i) {
+        helpers.emplace_back(help);
     }
-    wishes_.clear();
+    // Only this thread may upload. It rasterises too while the next to upload is not ready.
+    std::unique_lock lock(mutex);
+    for (; uploaded < order.size(); ++uploaded) {
+        while (!images[uploaded]) {
+            if (const auto index = claim()) {
+                rasterise(lock, *index);
+            } else {
+                changed.wait(lock);
+            }
+        }
+        const Image image = *std::exchange(images[uploaded], std::nullopt);
+        lock.unlock();
+        Fill(wishes[order[uploaded]], image);
+        lock.lock();
+        waitingPixels -= pixelsOf(wishes[order[uploaded]]);
+        changed.notify_all();
+    }
 }
 
 void Textures::Fill(const Wish& wish, const Image& image) {
