@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/SpriteRenderer.h"
 #include "engine/draw/Canvas.h"
 #include "engine/draw/Display.h"
 #include "engine/draw/Pictures.h"
@@ -118,6 +119,34 @@ TEST(Drawing, AReplacedPhotoShowsAtOnceAndOnlyInItsOwnGame) {
     Pictures::Get().AddImage("photo", red);
     EXPECT_EQ(first.At(0, 0), kRed);
     EXPECT_EQ(second.At(0, 0), kWhite);
+}
+
+// A picture with a large opaque middle is drawn in pieces, the middle without blending.
+TEST(Drawing, ABoardWithSeeThroughCornersShowsTheSamePixelsWhateverItsTint) {
+    Easel easel;
+    Pictures::Get().AddPainter("board", [] {
+        return std::string(
+            R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">)"
+            R"(<rect width="100" height="100" rx="20" fill="#3060C0"/>)"
+            R"(<circle cx="70" cy="40" r="12" fill="#F0C020"/></svg>)");
+    });
+    auto& board = easel.screen->CreateChild("Board").Add<SpriteRenderer>("board", Vec2(560, 560));
+
+    // A tint a hair below opaque keeps the picture whole and blended.
+    board.colour = {1, 1, 1, 0.999F};
+    const Image whole = easel.Screenshot();
+    board.colour = {1, 1, 1};
+    const Image apart = easel.Screenshot();
+    int largest = 0;
+    for (int y = 0; y < whole.Height(); ++y) {
+        for (int x = 0; x < whole.Width(); ++x) {
+            const Image::Pixel a = whole.At(x, y), b = apart.At(x, y);
+            largest = std::max({largest, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        }
+    }
+    EXPECT_LE(largest, 2);
+    EXPECT_EQ(easel.At(278, 278), kWhite);
+    EXPECT_EQ(easel.At(0, 278), (Image::Pixel{0x30, 0x60, 0xC0, 255}));
 }
 
 TEST(Drawing, AMissingPictureIsLoggedOnceAndNamesStayInsideTheArtFolder) {

@@ -39,6 +39,15 @@ Region Atlas::Add(const Image& image) {
 
 Region Atlas::AddAlone(const Image& image) {
     Region region{.texture = NewTexture(image.Width(), image.Height()), .isOpaque = image.IsOpaque()};
+    if (!region.isOpaque) {
+        // The filter reads a pixel beyond the place that it samples.
+        const auto [left, top, right, bottom] = image.OpaqueInterior();
+        if (right - left > 2 && bottom - top > 2) {
+            const Vec2 size(static_cast<float>(image.Width()), static_cast<float>(image.Height()));
+            region.opaqueMin = Vec2(left + 1, top + 1) / size;
+            region.opaqueMax = Vec2(right - 1, bottom - 1) / size;
+        }
+    }
     Upload(region.texture.get(), nullptr, image);
     return region;
 }

@@ -14,6 +14,10 @@ struct Region {
     Vec2 uvMin{0, 0};
     Vec2 uvMax{1, 1};
     bool isOpaque = false;
+    // Where a large picture is opaque, from (0, 0) at its top left to (1, 1) at its bottom right, so far
+    // inside that filtering reaches no other pixel. Empty where it is not.
+    Vec2 opaqueMin{0, 0};
+    Vec2 opaqueMax{0, 0};
 };
 
 // Uploads images. Small ones share pages, so that icons, sprites and text go out in one draw call. Owned by

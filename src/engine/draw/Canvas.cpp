@@ -13,6 +13,11 @@ namespace {
 
 constexpr std::array<std::size_t, 6> kQuadTriangles{0, 1, 2, 0, 2, 3};
 
+// An opaque part of a picture is drawn without blending once it would cover this share of the canvas.
+constexpr float kLeastOpaqueShare = 1.F / 8;
+// Corners this far from a parallelogram's, in pixels, keep the picture whole.
+constexpr float kParallelTolerance = 0.01F;
+
 // A glyph this close to its rasterised size and upright is put on whole pixels.
 constexpr float kUnscaledTolerance = 0.002F;
 
@@ -51,12 +56,14 @@ struct Canvas::State {
     explicit State(SDL_Renderer& target) : renderer(target), textures(target) {}
 
     // Queues triangles, after sending off those that need another texture or blend mode.
-    void Add(const Region& region, std::span<const Vertex> added) {
+    void Add(const Region& region, std::span<const Vertex> added) { Add(region, added, region.isOpaque); }
+
+    void Add(const Region& region, std::span<const Vertex> added, bool isOpaqueArt) {
         if (isClippedAway || isGathering) return;
         const bool isSolid = std::all_of(added.begin(), added.end(),
                                          [](const Vertex& vertex) { return vertex.colour.a >= 1; });
         // Blending is what a software renderer spends its time on.
-        const SDL_BlendMode mode = region.isOpaque && isSolid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        const SDL_BlendMode mode = isOpaqueArt && isSolid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
         if (region.texture.get() != texture || mode != blendMode) Flush();
         texture = region.texture.get();
         blendMode = mode;
@@ -138,8 +145,41 @@ void Canvas::DrawPicture(const Picture& picture, const Quad& corners, Colour tin
     if (!(tint.a > 0 && width > 0 && height > 0 && picture.size.x > 0)) return;
     const float drawnScale = std::max(width / picture.size.x, height / picture.size.y) / PixelsPerUnit();
     Textures& textures = state_->textures;
-    state_->Add(scale > 0 ? textures.AtScale(picture, scale) : textures.NearScale(picture, drawnScale),
-                Triangles(corners, tint));
+    const Region& region =
+        scale > 0 ? textures.AtScale(picture, scale) : textures.NearScale(picture, drawnScale);
+    if (!DrawsOpaqueInteriorApart(region, corners, tint)) state_->Add(region, Triangles(corners, tint));
+}
+
+// A picture with a large opaque middle, such as a board, is drawn as that middle without blending and the
+// four strips around it with blending, which shows the same pixels.
+bool Canvas::DrawsOpaqueInteriorApart(const Region& region, const Quad& corners, Colour tint) {
+    const Vec2 across = corners[1] - corners[0];
+    const Vec2 down = corners[3] - corners[0];
+    const Vec2 inner = region.opaqueMax - region.opaqueMin;
+    const float innerPixels = std::abs(across.x * down.y - across.y * down.x) * inner.x * inner.y;
+    if (!(tint.a >= 1 && inner.x > 0 && inner.y > 0 &&
+          innerPixels >= kLeastOpaqueShare * Size().x * Size().y))
+        return false;
+    if (Distance(corners[0] + corners[2], corners[1] + corners[3]) > kParallelTolerance) return false;
+
+    const auto at = [&](float u, float v) {
+        return Vertex{corners[0] + across * u + down * v, tint, {u, v}};
+    };
+    const auto piece = [&](Vec2 min, Vec2 max, bool isOpaque) {
+        const Quad uvs{{min, {max.x, min.y}, max, {min.x, max.y}}};
+        std::array<Vertex, 6> vertices;
+        std::transform(kQuadTriangles.begin(), kQuadTriangles.end(), vertices.begin(),
+                       [&](std::size_t corner) { return at(uvs[corner].x, uvs[corner].y); });
+        state_->Add(region, vertices, isOpaque);
+    };
+    const Vec2 min = region.opaqueMin;
+    const Vec2 max = region.opaqueMax;
+    piece({0, 0}, {1, min.y}, false);
+    piece({0, max.y}, {1, 1}, false);
+    piece({0, min.y}, {min.x, max.y}, false);
+    piece({max.x, min.y}, {1, max.y}, false);
+    piece(min, max, true);
+    return true;
 }
 
 void Canvas::DrawTriangles(const Picture& picture, std::span<const Vertex> vertices, float scale) {

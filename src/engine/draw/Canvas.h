@@ -15,6 +15,7 @@ namespace hangars {
 
 struct Picture;
 class Pictures;
+struct Region;
 
 // The places of a picture's top left, top right, bottom right and bottom left corners.
 using Quad = std::array<Vec2, 4>;
@@ -77,6 +78,7 @@ private:
 
     void Begin(const Rect& viewport, Pictures& pictures, Fonts& fonts);
     void DrawPosed(const Picture& posed, const Affine& frameToCanvas, Colour tint);
+    bool DrawsOpaqueInteriorApart(const Region& region, const Quad& corners, Colour tint);
     void Flush();
     void DropTextures();
 

@@ -104,6 +104,40 @@ bool Image::IsOpaque() const {
     return std::all_of(pixels_.begin(), pixels_.end(), [](const Pixel& pixel) { return pixel.a == 255; });
 }
 
+// Grows a band of rows from the middle one, a row at a time towards the side whose next row is opaque the
+// furthest, and keeps the largest rectangle that the band has held.
+std::array<int, 4> Image::OpaqueInterior() const {
+    const int middle = width_ / 2;
+    const auto runOf = [&](int y) {
+        int left = middle, right = middle;
+        if (y < 0 || y >= height_ || At(middle, y).a != 255) return std::pair{0, 0};
+        while (left > 0 && At(left - 1, y).a == 255) --left;
+        while (right < width_ && At(right, y).a == 255) ++right;
+        return std::pair{left, right};
+    };
+    std::array<int, 4> best{0, 0, 0, 0};
+    if (IsEmpty()) return best;
+    int top = height_ / 2, bottom = top + 1;
+    auto [left, right] = runOf(top);
+    auto above = runOf(top - 1), below = runOf(bottom);
+    for (long bestArea = 0; right > left;) {
+        if (const long area = static_cast<long>(right - left) * (bottom - top); area > bestArea) {
+            bestArea = area;
+            best = {left, top, right, bottom};
+        }
+        const bool goesUp = above.second - above.first >= below.second - below.first;
+        const auto [nextLeft, nextRight] = goesUp ? above : below;
+        left = std::max(left, nextLeft);
+        right = std::min(right, nextRight);
+        if (goesUp) {
+            above = runOf(--top - 1);
+        } else {
+            below = runOf(++bottom);
+        }
+    }
+    return best;
+}
+
 Image Image::Cropped(int left, int top, int width, int height) const {
     Image result(width, height);
     const int first = std::max(left, 0);

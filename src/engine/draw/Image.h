@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -36,6 +37,9 @@ public:
     int Height() const { return height_; }
     bool IsEmpty() const { return pixels_.empty(); }
     bool IsOpaque() const;
+    // A large rectangle of opaque pixels about the middle, as left, top, right and bottom edges; empty when
+    // the middle pixel is not opaque.
+    std::array<int, 4> OpaqueInterior() const;
 
     Pixel& At(int x, int y) { return pixels_[Index(x, y)]; }
     const Pixel& At(int x, int y) const { return pixels_[Index(x, y)]; }
