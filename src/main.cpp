@@ -72,13 +72,18 @@ struct Groundwork {
     std::unique_ptr<net::Network> network;
 };
 
+// The network reads the system's certificates, which takes about as long as the saves do, so it has a thread
+// of its own.
 Groundwork LayGroundwork(const Flags& flags) {
+    platform::Settings settings =
+        flags.config.empty() ? platform::Settings{} : platform::Settings::Load(flags.config);
+    auto connecting = std::async(std::launch::async, [certificate = settings.server.certificate] {
+        return std::make_unique<net::TlsNetwork>(certificate);
+    });
     PrepareFontLookup();
     Groundwork groundwork;
-    groundwork.platform = platform::MakeDesktopPlatform(
-        flags.config.empty() ? platform::Settings{} : platform::Settings::Load(flags.config),
-        flags.dataFolder);
-    groundwork.network = std::make_unique<net::TlsNetwork>(groundwork.platform->settings.server.certificate);
+    groundwork.platform = platform::MakeDesktopPlatform(std::move(settings), flags.dataFolder);
+    groundwork.network = connecting.get();
     return groundwork;
 }
 
