@@ -1,11 +1,13 @@
 #include "engine/draw/Image.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <iterator>
 
 #include <SDL_image.h>
+#include <fmt/core.h>
 
 #include "engine/draw/BigEndian.h"
 #include "engine/draw/PngChunks.h"
@@ -58,7 +60,110 @@ Image::Pixel Mean(const Image& image, int left, int top, int right, int bottom) 
     return {byte(r / a), byte(g / a), byte(b / a), byte(a / (right - left) / (bottom - top))};
 }
 
+// The root element of an SVG, and the plain numbers of its width, height and viewBox.
+struct SvgRoot {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    float width = 0;
+    float height = 0;
+    std::array<float, 4> viewBox{};
+};
+
+// Where an attribute of a tag lies, from the space before its name to its closing quote.
+std::optional<std::pair<std::size_t, std::size_t>> FindAttribute(std::string_view tag,
+                                                                 std::string_view name) {
+    for (std::size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+        const std::size_t quote = at + name.size() + 1;
+        if (at == 0 || tag[at - 1] != ' ' || quote >= tag.size() || tag[quote - 1] != '=') continue;
+        if (tag[quote] != '"' && tag[quote] != '\'') continue;
+        const std::size_t closing = tag.find(tag[quote], quote + 1);
+        if (closing == std::string_view::npos) return std::nullopt;
+        return std::pair{at - 1, closing + 1};
+    }
+    return std::nullopt;
+}
+
+std::vector<float> Numbers(std::string_view text) {
+    std::vector<float> numbers;
+    const char* next = text.data();
+    const char* end = text.data() + text.size();
+    for (float number = 0;; numbers.push_back(number)) {
+        while (next != end && (*next == ' ' || *next == ',')) ++next;
+        const auto parsed = std::from_chars(next, end, number);
+        if (parsed.ec != std::errc()) break;
+        next = parsed.ptr;
+    }
+    if (std::string_view(next, end) != "" && std::string_view(next, end) != "px") return {};
+    return numbers;
+}
+
+std::optional<SvgRoot> ReadRoot(std::string_view svg) {
+    SvgRoot root;
+    root.begin = svg.find("<svg");
+    root.end = svg.find('>', root.begin);
+    if (root.begin == std::string_view::npos || root.end == std::string_view::npos) return std::nullopt;
+    std::string tag(svg.substr(root.begin, root.end - root.begin));
+    std::replace_if(
+        tag.begin(), tag.end(), [](char c) { return c == '\n' || c == '\t' || c == '\r'; }, ' ');
+    const auto numbersOf = [&](std::string_view name) {
+        const auto place = FindAttribute(tag, name);
+        if (!place) return std::vector<float>{};
+        const std::size_t first = place->first + name.size() + 3;
+        return Numbers(std::string_view(tag).substr(first, place->second - 1 - first));
+    };
+    const auto width = numbersOf("width");
+    const auto height = numbersOf("height");
+    const auto viewBox = numbersOf("viewBox");
+    if (width.size() != 1 || height.size() != 1 || viewBox.size() != 4 ||
+        FindAttribute(tag, "preserveAspectRatio"))
+        return std::nullopt;
+    root.width = width[0];
+    root.height = height[0];
+    std::copy(viewBox.begin(), viewBox.end(), root.viewBox.begin());
+    const float across = root.width / root.viewBox[2];
+    const float down = root.height / root.viewBox[3];
+    if (!(root.width > 0 && root.height > 0 && across > 0 && std::abs(across - down) <= across * 1e-5F))
+        return std::nullopt;
+    return root;
+}
+
+// As the rasteriser does: the scale keeps the art's proportions and fits into the size asked for.
+float SvgScale(const SvgRoot& root, int width, int height) {
+    return std::min(static_cast<float>(width) / root.width, static_cast<float>(height) / root.height);
+}
+
 }  // namespace
+
+std::array<int, 2> Image::SvgRasterSize(std::string_view svg, int width, int height) {
+    const auto root = ReadRoot(svg);
+    if (!root) return {width, height};
+    const float scale = SvgScale(*root, width, height);
+    return {static_cast<int>(std::ceil(root->width * scale)),
+            static_cast<int>(std::ceil(root->height * scale))};
+}
+
+std::optional<Image> Image::FromSvgRows(std::string_view svg, int width, int height, int top, int rows) {
+    const auto root = ReadRoot(svg);
+    if (!root || rows <= 0 || width <= 0 || height <= 0) return std::nullopt;
+    const double scale = SvgScale(*root, width, height);
+    const double unitsPerPixel = root->viewBox[2] / (root->width * scale);
+    const auto [rasterWidth, rasterHeight] = SvgRasterSize(svg, width, height);
+
+    // The same art, seen through a viewBox that holds the band alone.
+    std::string tag(svg.substr(root->begin, root->end - root->begin));
+    for (const std::string_view name : {"width", "height", "viewBox"}) {
+        if (const auto place = FindAttribute(tag, name))
+            tag.erase(place->first, place->second - place->first);
+    }
+    tag += fmt::format(R"( width="{:.9g}" height="{:.9g}" viewBox="{:.9g} {:.9g} {:.9g} {:.9g}")",
+                       root->width, rows / scale, root->viewBox[0], root->viewBox[1] + top * unitsPerPixel,
+                       root->viewBox[2], rows * unitsPerPixel);
+    const std::string band =
+        std::string(svg.substr(0, root->begin)) + tag + std::string(svg.substr(root->end));
+    Image image = ToImage(Surface(IMG_LoadSizedSVG_RW(Reader(band).get(), rasterWidth, rows)));
+    if (image.IsEmpty()) return std::nullopt;
+    return image.Cropped(0, 0, rasterWidth, rows);
+}
 
 Image::Image(int width, int height)
     : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height) {}

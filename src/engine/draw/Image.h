@@ -29,6 +29,12 @@ public:
     static std::optional<Image> Decode(std::string_view bytes);
     static std::optional<Image> Load(const std::string& path);
     static std::optional<Image> FromSvg(std::string_view svg, int width, int height);
+    // So that a large picture can be rasterised in bands on several threads: the rows [top, top + rows) of
+    // what FromSvg(svg, width, height) rasterises, at the size given by SvgRasterSize, before it is resized
+    // to the size asked for. Nothing when the SVG's root element lacks a plain width, height and viewBox of
+    // one shape.
+    static std::optional<Image> FromSvgRows(std::string_view svg, int width, int height, int top, int rows);
+    static std::array<int, 2> SvgRasterSize(std::string_view svg, int width, int height);
 
     std::string EncodePng() const;
     bool SavePng(const std::string& path) const;

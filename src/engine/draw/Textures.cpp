@@ -1,6 +1,7 @@
 #include "engine/draw/Textures.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <condition_variable>
 #include <limits>
@@ -30,11 +31,34 @@ float LongSide(const Picture& picture) { return std::max(picture.size.x, picture
 
 int Pixels(float length) { return std::max(1, static_cast<int>(std::lround(length))); }
 
+std::array<int, 2> PixelSize(const Picture& picture, float pixelsPerPictureUnit) {
+    return {Pixels(picture.size.x * pixelsPerPictureUnit), Pixels(picture.size.y * pixelsPerPictureUnit)};
+}
+
 Image Render(const Picture& picture, float pixelsPerPictureUnit) {
-    const int width = Pixels(picture.size.x * pixelsPerPictureUnit);
-    const int height = Pixels(picture.size.y * pixelsPerPictureUnit);
+    const auto [width, height] = PixelSize(picture, pixelsPerPictureUnit);
     Image image = picture.image.IsEmpty() ? Image::FromSvg(picture.svg, width, height).value_or(Image(1, 1))
                                           : picture.image.Resized(width, height);
+    image.BleedEdges();
+    return image;
+}
+
+// Puts the bands of a large SVG together, as Render would have made it whole.
+Image Joined(const Picture& picture, float pixelsPerPictureUnit, std::vector<std::optional<Image>>& bands) {
+    const auto [width, height] = PixelSize(picture, pixelsPerPictureUnit);
+    const auto [rasterWidth, rasterHeight] = Image::SvgRasterSize(picture.svg, width, height);
+    if (!std::all_of(bands.begin(), bands.end(), [](const auto& band) { return band.has_value(); })) {
+        return Render(picture, pixelsPerPictureUnit);
+    }
+    Image image(rasterWidth, rasterHeight);
+    int top = 0;
+    for (auto& band : bands) {
+        std::copy_n(band->Data(), static_cast<std::size_t>(band->Width()) * band->Height(),
+                    &image.At(0, top));
+        top += band->Height();
+        band.reset();
+    }
+    if (rasterWidth != width || rasterHeight != height) image = image.Resized(width, height);
     image.BleedEdges();
     return image;
 }
@@ -43,6 +67,8 @@ Image Render(const Picture& picture, float pixelsPerPictureUnit) {
 constexpr unsigned kMostRasterisingThreads = 4;
 // So that no more pixels wait for the card than one large picture would.
 constexpr float kMostPixelsWaiting = 2 * 1024 * 1024;
+// A larger SVG is cut into bands of about this many pixels, which threads rasterise side by side.
+constexpr float kBandPixels = 128 * 1024;
 
 }  // namespace
 
@@ -65,8 +91,9 @@ void Textures::BeginFrame(const Pictures& pictures, float pixelsPerUnit) {
     RasteriseGathered();
 }
 
-// The largest start first, so that the last to finish is a small one. Each is uploaded as soon as it and
-// those before it are done, while the others are still being rasterised.
+// The largest start first, so that the last to finish is a small one, and the largest are cut into bands
+// that several threads rasterise at once. Each picture is uploaded as soon as it and those before it are
+// done, while the others are still being rasterised.
 void Textures::RasteriseGathered() {
     isGathering_ = false;
     const std::vector<Wish> wishes = std::exchange(wishes_, {});
@@ -80,33 +107,83 @@ void Textures::RasteriseGathered() {
         return pixelsOf(wishes[left]) > pixelsOf(wishes[right]);
     });
 
+    struct Job {
+        std::size_t place = 0;  // In the order of uploading.
+        int top = 0;
+        int rows = 0;  // None for a picture rasterised whole.
+    };
+    struct Ready {
+        std::vector<std::optional<Image>> bands;
+        std::size_t bandsDone = 0;
+        std::optional<Image> image;
+    };
+    std::vector<Job> jobs;
+    std::vector<Ready> ready(order.size());
+    for (std::size_t place = 0; place < order.size(); ++place) {
+        const Wish& wish = wishes[order[place]];
+        const auto [width, height] = PixelSize(*wish.picture, wish.scale * pixelsPerUnit_);
+        const int rasterHeight = Image::SvgRasterSize(wish.picture->svg, width, height)[1];
+        const int bands = wish.picture->image.IsEmpty()
+                              ? std::clamp(static_cast<int>(pixelsOf(wish) / kBandPixels), 1,
+                                           static_cast<int>(kMostRasterisingThreads))
+                              : 1;
+        for (int band = 0; band < bands; ++band) {
+            const int top = bands == 1 ? 0 : rasterHeight * band / bands;
+            jobs.push_back({place, top, bands == 1 ? 0 : rasterHeight * (band + 1) / bands - top});
+        }
+        ready[place].bands.resize(bands);
+    }
+
     std::mutex mutex;
     std::condition_variable changed;
-    std::vector<std::optional<Image>> images(order.size());
     std::size_t started = 0;
     std::size_t uploaded = 0;
     float waitingPixels = 0;
-    // Under the lock: the next one to rasterise, if it may start now.
+    // Under the lock: the next job, if it may start now.
     const auto claim = [&]() -> std::optional<std::size_t> {
-        if (started == order.size()) return std::nullopt;
-        const float pixels = pixelsOf(wishes[order[started]]);
-        if (started > uploaded && waitingPixels + pixels > kMostPixelsWaiting) return std::nullopt;
+        if (started == jobs.size()) return std::nullopt;
+        const Job& job = jobs[started];
+        const bool isFirstOfPicture = started == 0 || jobs[started - 1].place != job.place;
+        const float pixels = isFirstOfPicture ? pixelsOf(wishes[order[job.place]]) : 0;
+        if (job.place > uploaded && waitingPixels + pixels > kMostPixelsWaiting) return std::nullopt;
         waitingPixels += pixels;
         return started++;
     };
-    const auto rasterise = [&](std::unique_lock<std::mutex>& lock, std::size_t index) {
-        const Wish& wish = wishes[order[index]];
+    const auto run = [&](std::unique_lock<std::mutex>& lock, std::size_t index) {
+        const Job job = jobs[index];
+        const Wish& wish = wishes[order[job.place]];
+        const float pixelsPerPictureUnit = wish.scale * pixelsPerUnit_;
+        Ready& picture = ready[job.place];
         lock.unlock();
-        Image image = Render(*wish.picture, wish.scale * pixelsPerUnit_);
+        std::optional<Image> image;
+        if (job.rows == 0) {
+            image = Render(*wish.picture, pixelsPerPictureUnit);
+        } else {
+            const auto [width, height] = PixelSize(*wish.picture, pixelsPerPictureUnit);
+            image = Image::FromSvgRows(wish.picture->svg, width, height, job.top, job.rows);
+        }
         lock.lock();
-        images[index] = std::move(image);
+        if (job.rows == 0) {
+            picture.image = std::move(image);
+        } else {
+            const auto band = std::find_if(jobs.begin(), jobs.end(),
+                                           [&](const Job& each) { return each.place == job.place; });
+            picture.bands[index - static_cast<std::size_t>(band - jobs.begin())] = std::move(image);
+            // The last band done puts them all together.
+            if (++picture.bandsDone == picture.bands.size()) {
+                lock.unlock();
+                Image whole = Joined(*wish.picture, pixelsPerPictureUnit, picture.bands);
+                lock.lock();
+                picture.image = std::move(whole);
+            }
+        }
         changed.notify_all();
     };
     const auto help = [&] {
         std::unique_lock lock(mutex);
-        while (started < order.size()) {
+        while (started < jobs.size()) {
             if (const auto index = claim()) {
-                rasterise(lock, *index);
+                run(lock, *index);
             } else {
                 changed.wait(lock);
             }
@@ -115,20 +192,20 @@ void Textures::RasteriseGathered() {
 
     const std::size_t cores = std::max(1U, std::thread::hardware_concurrency());
     std::vector<std::jthread> helpers;
-    for (std::size_t i = 1; i < std::min<std::size_t>({kMostRasterisingThreads, cores, order.size()}); ++i) {
+    for (std::size_t i = 1; i < std::min<std::size_t>({kMostRasterisingThreads, cores, jobs.size()}); ++i) {
         helpers.emplace_back(help);
     }
     // Only this thread may upload. It rasterises too while the next to upload is not ready.
     std::unique_lock lock(mutex);
     for (; uploaded < order.size(); ++uploaded) {
-        while (!images[uploaded]) {
+        while (!ready[uploaded].image) {
             if (const auto index = claim()) {
-                rasterise(lock, *index);
+                run(lock, *index);
             } else {
                 changed.wait(lock);
             }
         }
-        const Image image = *std::exchange(images[uploaded], std::nullopt);
+        const Image image = *std::exchange(ready[uploaded].image, std::nullopt);
         lock.unlock();
         Fill(wishes[order[uploaded]], image);
         lock.lock();

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "engine/draw/Image.h"
@@ -45,6 +47,42 @@ TEST(Image, APngMustBeWholeChunkByChunk) {
         EXPECT_FALSE(Image::Decode(bytes)) << what;
     }
     EXPECT_FALSE(IsWholePng(png, /*largestSide=*/39));
+}
+
+// Large art is rasterised in bands on several threads, and the bands must meet without a seam.
+TEST(Image, SvgBandsPutTogetherMakeTheWholePicture) {
+    const std::string svg =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="40" viewBox="10 20 128 80">)"
+        R"(<circle cx="70" cy="55" r="30" fill="#208040"/><path d="M20 90 L130 30" stroke="#F00" stroke-width="3"/>)"
+        R"(</svg>)";
+    for (const auto& [width, height] : {std::pair{150, 94}, std::pair{97, 61}}) {
+        const auto [rasterWidth, rasterHeight] = Image::SvgRasterSize(svg, width, height);
+        Image joined(rasterWidth, rasterHeight);
+        for (int top = 0, rows = 7; top < rasterHeight; top += rows) {
+            const auto band = Image::FromSvgRows(svg, width, height, top, std::min(rows, rasterHeight - top));
+            ASSERT_TRUE(band);
+            for (int y = 0; y < band->Height(); ++y) {
+                for (int x = 0; x < band->Width(); ++x) joined.At(x, top + y) = band->At(x, y);
+            }
+        }
+        const Image whole = *Image::FromSvg(svg, width, height);
+        const Image together = joined.Resized(width, height);
+        int largest = 0;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                // Colours weighted by their alpha: a clear pixel has none worth comparing.
+                const Image::Pixel a = whole.At(x, y), b = together.At(x, y);
+                const auto weighted = [](int colour, int alpha) { return colour * alpha / 255; };
+                largest = std::max({largest, std::abs(weighted(a.r, a.a) - weighted(b.r, b.a)),
+                                    std::abs(weighted(a.g, a.a) - weighted(b.g, b.a)), std::abs(a.a - b.a)});
+            }
+        }
+        // The edges' smoothing may differ a little where a band starts, as a misplaced band would not.
+        EXPECT_LE(largest, 32) << width;
+    }
+    // A root without a viewBox of the same shape is rasterised whole.
+    EXPECT_FALSE(Image::FromSvgRows(R"(<svg width="64" height="40" viewBox="0 0 64 64"/>)", 64, 40, 0, 10));
+    EXPECT_FALSE(Image::FromSvgRows(R"(<svg width="64" height="40"/>)", 64, 40, 0, 10));
 }
 
 TEST(Image, ShrinkingAveragesWithoutTheColourOfClearPixels) {
