@@ -110,6 +110,9 @@ void GUIMainMenu::BtnLocalClicked() {
 }
 
 void GUIMainMenu::NewLocalGame() {
+    // A late answer after another page has come up: the switch would be refused, and an online page would be
+    // left taken for a local one.
+    if (gameUtil->currentGamePage != this) return;
     gameUtil->isOnline = false;
     gameUtil->gameType = GameType::LocalNew;
     guiOptions->isMultiplayer = true;

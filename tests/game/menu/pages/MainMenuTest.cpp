@@ -106,6 +106,12 @@ TEST_F(MainMenu, AnAnswerThatComesAfterALoginHasOpenedTheRoomsLeavesThemInFront)
 
     Tap("DialogStartLocalGame/Button2");
     EXPECT_EQ(Pages(game), "GUIRooms");
+    // The list is still online: a row whose connection fails takes its gate down.
+    game.Link().Cut();
+    game.Link().SetDown(true);
+    SeekMatch(game);
+    EXPECT_EQ(CloseMessage(), Localize("fail_to_connect"));
+    EXPECT_EQ(Pages(game), "GUIRooms");
 }
 
 TEST_F(MainMenu, APageThatASlideIsTakingAwayCannotLeaveAgain) {
