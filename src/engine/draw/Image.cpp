@@ -132,14 +132,17 @@ float SvgScale(const SvgRoot& root, int width, int height) {
     return std::min(static_cast<float>(width) / root.width, static_cast<float>(height) / root.height);
 }
 
+std::array<int, 2> RasterSize(const SvgRoot& root, int width, int height) {
+    const float scale = SvgScale(root, width, height);
+    return {static_cast<int>(std::ceil(root.width * scale)),
+            static_cast<int>(std::ceil(root.height * scale))};
+}
+
 }  // namespace
 
 std::array<int, 2> Image::SvgRasterSize(std::string_view svg, int width, int height) {
     const auto root = ReadRoot(svg);
-    if (!root) return {width, height};
-    const float scale = SvgScale(*root, width, height);
-    return {static_cast<int>(std::ceil(root->width * scale)),
-            static_cast<int>(std::ceil(root->height * scale))};
+    return root ? RasterSize(*root, width, height) : std::array{width, height};
 }
 
 std::optional<Image> Image::FromSvgRows(std::string_view svg, int width, int height, int top, int rows) {
@@ -147,7 +150,7 @@ std::optional<Image> Image::FromSvgRows(std::string_view svg, int width, int hei
     if (!root || rows <= 0 || width <= 0 || height <= 0) return std::nullopt;
     const double scale = SvgScale(*root, width, height);
     const double unitsPerPixel = root->viewBox[2] / (root->width * scale);
-    const auto [rasterWidth, rasterHeight] = SvgRasterSize(svg, width, height);
+    const int rasterWidth = RasterSize(*root, width, height)[0];
 
     // The same art, seen through a viewBox that holds the band alone.
     std::string tag(svg.substr(root->begin, root->end - root->begin));

@@ -109,6 +109,7 @@ void Textures::RasteriseGathered() {
 
     struct Job {
         std::size_t place = 0;  // In the order of uploading.
+        std::size_t band = 0;
         int top = 0;
         int rows = 0;  // None for a picture rasterised whole.
     };
@@ -121,17 +122,22 @@ void Textures::RasteriseGathered() {
     std::vector<Ready> ready(order.size());
     for (std::size_t place = 0; place < order.size(); ++place) {
         const Wish& wish = wishes[order[place]];
-        const auto [width, height] = PixelSize(*wish.picture, wish.scale * pixelsPerUnit_);
-        const int rasterHeight = Image::SvgRasterSize(wish.picture->svg, width, height)[1];
         const int bands = wish.picture->image.IsEmpty()
                               ? std::clamp(static_cast<int>(pixelsOf(wish) / kBandPixels), 1,
                                            static_cast<int>(kMostRasterisingThreads))
                               : 1;
-        for (int band = 0; band < bands; ++band) {
-            const int top = bands == 1 ? 0 : rasterHeight * band / bands;
-            jobs.push_back({place, top, bands == 1 ? 0 : rasterHeight * (band + 1) / bands - top});
-        }
         ready[place].bands.resize(bands);
+        if (bands == 1) {
+            jobs.push_back({.place = place});
+            continue;
+        }
+        const auto [width, height] = PixelSize(*wish.picture, wish.scale * pixelsPerUnit_);
+        const int rasterHeight = Image::SvgRasterSize(wish.picture->svg, width, height)[1];
+        for (int band = 0; band < bands; ++band) {
+            const int top = rasterHeight * band / bands;
+            jobs.push_back(
+                {place, static_cast<std::size_t>(band), top, rasterHeight * (band + 1) / bands - top});
+        }
     }
 
     std::mutex mutex;
@@ -166,9 +172,7 @@ void Textures::RasteriseGathered() {
         if (job.rows == 0) {
             picture.image = std::move(image);
         } else {
-            const auto band = std::find_if(jobs.begin(), jobs.end(),
-                                           [&](const Job& each) { return each.place == job.place; });
-            picture.bands[index - static_cast<std::size_t>(band - jobs.begin())] = std::move(image);
+            picture.bands[job.band] = std::move(image);
             // The last band done puts them all together.
             if (++picture.bandsDone == picture.bands.size()) {
                 lock.unlock();
@@ -179,15 +183,16 @@ void Textures::RasteriseGathered() {
         }
         changed.notify_all();
     };
+    const auto runOrWait = [&](std::unique_lock<std::mutex>& lock) {
+        if (const auto index = claim()) {
+            run(lock, *index);
+        } else {
+            changed.wait(lock);
+        }
+    };
     const auto help = [&] {
         std::unique_lock lock(mutex);
-        while (started < jobs.size()) {
-            if (const auto index = claim()) {
-                run(lock, *index);
-            } else {
-                changed.wait(lock);
-            }
-        }
+        while (started < jobs.size()) runOrWait(lock);
     };
 
     const std::size_t cores = std::max(1U, std::thread::hardware_concurrency());
@@ -198,13 +203,7 @@ void Textures::RasteriseGathered() {
     // Only this thread may upload. It rasterises too while the next to upload is not ready.
     std::unique_lock lock(mutex);
     for (; uploaded < order.size(); ++uploaded) {
-        while (!ready[uploaded].image) {
-            if (const auto index = claim()) {
-                run(lock, *index);
-            } else {
-                changed.wait(lock);
-            }
-        }
+        while (!ready[uploaded].image) runOrWait(lock);
         const Image image = *std::exchange(ready[uploaded].image, std::nullopt);
         lock.unlock();
         Fill(wishes[order[uploaded]], image);
