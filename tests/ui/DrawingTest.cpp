@@ -121,32 +121,44 @@ TEST(Drawing, AReplacedPhotoShowsAtOnceAndOnlyInItsOwnGame) {
     EXPECT_EQ(second.At(0, 0), kWhite);
 }
 
-// A picture with a large opaque middle is drawn in pieces, the middle without blending.
+// A picture with a large opaque middle is drawn in pieces, the middle without blending, and what lies under
+// that middle is not drawn. What is behind its edge, or outside its clip, still shows.
 TEST(Drawing, ABoardWithSeeThroughCornersShowsTheSamePixelsWhateverItsTint) {
     Easel easel;
+    theme::Shape(*easel.screen, "Behind", {.at = {280, 0}, .size = {200, 200}, .colour = {1, 0, 0, 0.5F}});
+    GameObject& window = easel.screen->CreateChild("Window");
+    auto& group = window.Add<DrawGroup>();
     Pictures::Get().AddPainter("board", [] {
         return std::string(
             R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">)"
             R"(<rect width="100" height="100" rx="20" fill="#3060C0"/>)"
             R"(<circle cx="70" cy="40" r="12" fill="#F0C020"/></svg>)");
     });
-    auto& board = easel.screen->CreateChild("Board").Add<SpriteRenderer>("board", Vec2(560, 560));
+    auto& board = window.CreateChild("Board").Add<SpriteRenderer>("board", Vec2(560, 560));
 
-    // A tint a hair below opaque keeps the picture whole and blended.
-    board.colour = {1, 1, 1, 0.999F};
-    const Image whole = easel.Screenshot();
-    board.colour = {1, 1, 1};
-    const Image apart = easel.Screenshot();
-    int largest = 0;
-    for (int y = 0; y < whole.Height(); ++y) {
-        for (int x = 0; x < whole.Width(); ++x) {
-            const Image::Pixel a = whole.At(x, y), b = apart.At(x, y);
-            largest = std::max({largest, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    for (const std::optional<Rect>& clip : {std::optional<Rect>(), std::optional(Rect{0, -400, 400, 800})}) {
+        group.clip = clip;
+        // A tint a hair below opaque keeps the picture whole and blended.
+        board.colour = {1, 1, 1, 0.999F};
+        const Image whole = easel.Screenshot();
+        board.colour = {1, 1, 1};
+        const Image apart = easel.Screenshot();
+        int largest = 0;
+        for (int y = 0; y < whole.Height(); ++y) {
+            for (int x = 0; x < whole.Width(); ++x) {
+                const Image::Pixel a = whole.At(x, y), b = apart.At(x, y);
+                largest = std::max({largest, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            }
         }
+        EXPECT_LE(largest, 2) << clip.has_value();
+        EXPECT_EQ(easel.At(-278, 278), kWhite);
+        const Image::Pixel blue{0x30, 0x60, 0xC0, 255};
+        EXPECT_EQ(easel.At(200, 100), blue);
+        EXPECT_EQ(easel.At(-200, 100), clip ? kWhite : blue);
+        const Image::Pixel behind = easel.At(300, 0);
+        EXPECT_EQ(behind.r, 255);
+        EXPECT_NEAR(behind.g, 128, 2);
     }
-    EXPECT_LE(largest, 2);
-    EXPECT_EQ(easel.At(278, 278), kWhite);
-    EXPECT_EQ(easel.At(0, 278), (Image::Pixel{0x30, 0x60, 0xC0, 255}));
 }
 
 TEST(Drawing, AMissingPictureIsLoggedOnceAndNamesStayInsideTheArtFolder) {

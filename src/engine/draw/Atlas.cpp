@@ -2,12 +2,20 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace hangars {
 namespace {
 
-constexpr int kPageSide = 1024;
+// Pages are this wide, and as tall as a page needs to be for the images it is made for.
+constexpr int kPageWidth = 1024;
 constexpr int kLargestShared = 300;
+// A page made for images still to come is this much larger than they are, for the skyline's gaps and the
+// characters that follow, and a whole number of these rows tall.
+constexpr float kPackingSlack = 1.15F;
+constexpr int kRoomForCharacters = 128;
+constexpr int kPageRows = 64;
+constexpr int kTallestPage = 4096;
 
 // Repeats the outermost pixels once, so that filtering never reaches the neighbour on the page.
 Image Framed(const Image& image) {
@@ -25,16 +33,31 @@ void Upload(SDL_Texture* texture, const SDL_Rect* place, const Image& image) {
     SDL_UpdateTexture(texture, place, image.Data(), image.Width() * static_cast<int>(sizeof(Image::Pixel)));
 }
 
-Vec2 PageUv(int x, int y) { return {static_cast<float>(x) / kPageSide, static_cast<float>(y) / kPageSide}; }
+bool IsShared(int width, int height) { return std::max(width, height) <= kLargestShared; }
+
+// With the frame that Framed adds.
+int FramedArea(int width, int height) { return (width + 2) * (height + 2); }
 
 }  // namespace
 
+void Atlas::Expect(std::span<const std::array<int, 2>> sizes) {
+    expectedArea_ = 0;
+    for (const auto [width, height] : sizes) {
+        if (IsShared(width, height)) expectedArea_ += FramedArea(width, height);
+    }
+}
+
 Region Atlas::Add(const Image& image) {
-    if (std::max(image.Width(), image.Height()) > kLargestShared) return AddAlone(image);
+    if (!IsShared(image.Width(), image.Height())) return AddAlone(image);
+    expectedArea_ = std::max(0, expectedArea_ - FramedArea(image.Width(), image.Height()));
     const Image framed = Framed(image);
-    const auto [rect, page] = Allocate(framed.Width(), framed.Height());
+    const auto [rect, page, pageHeight] = Allocate(framed.Width(), framed.Height());
     Upload(page.get(), &rect, framed);
-    return {page, PageUv(rect.x + 1, rect.y + 1), PageUv(rect.x + rect.w - 1, rect.y + rect.h - 1)};
+    const auto uv = [pageHeight](int x, int y) {
+        return Vec2(static_cast<float>(x) / kPageWidth,
+                    static_cast<float>(y) / static_cast<float>(pageHeight));
+    };
+    return {page, uv(rect.x + 1, rect.y + 1), uv(rect.x + rect.w - 1, rect.y + rect.h - 1)};
 }
 
 Region Atlas::AddAlone(const Image& image) {
@@ -54,6 +77,7 @@ Region Atlas::AddAlone(const Image& image) {
 
 void Atlas::Clear() {
     pages_.clear();
+    expectedArea_ = 0;
     pageCount_ = 0;
     // OpenGL lets go of the textures that it drew from last only at its next draw. Drawing nothing at once
     // frees them before the next scene's art is uploaded, rather than after: a full scene's worth of memory.
@@ -76,9 +100,9 @@ Atlas::Place Atlas::Allocate(int width, int height) {
     for (Page& page : pages_) {
         std::vector<Step>& skyline = page.skyline;
         std::size_t best = skyline.size();
-        int bestBottom = kPageSide + 1;
+        int bestBottom = page.height + 1;
         int bestTop = 0;
-        for (std::size_t first = 0; first < skyline.size() && skyline[first].left + width <= kPageSide;
+        for (std::size_t first = 0; first < skyline.size() && skyline[first].left + width <= kPageWidth;
              ++first) {
             int top = 0;
             for (std::size_t step = first;
@@ -91,7 +115,7 @@ Atlas::Place Atlas::Allocate(int width, int height) {
                 bestTop = top;
             }
         }
-        if (bestBottom > kPageSide) continue;
+        if (bestBottom > page.height) continue;
 
         // The steps under the image give way to one, and the one that it covers in part starts after it.
         const int left = skyline[best].left;
@@ -100,16 +124,30 @@ Atlas::Place Atlas::Allocate(int width, int height) {
                                     [right](const Step& step) { return step.left >= right; });
         const int resumed = std::prev(covered)->bottom;
         covered = skyline.erase(skyline.begin() + static_cast<std::ptrdiff_t>(best), covered);
-        if (right < kPageSide && (covered == skyline.end() || covered->left > right)) {
+        if (right < kPageWidth && (covered == skyline.end() || covered->left > right)) {
             covered = skyline.insert(covered, {right, resumed});
         }
         skyline.insert(covered, {left, bestBottom});
-        return {{left, bestTop, width, height}, page.texture.lock()};
+        return {{left, bestTop, width, height}, page.texture.lock(), page.height};
     }
-    std::shared_ptr<SDL_Texture> texture = NewTexture(kPageSide, kPageSide);
-    pages_.push_back({texture, {{0, 0}}});
+    const int pageHeight = std::max(height, NewPageHeight());
+    const std::shared_ptr<SDL_Texture> texture = NewTexture(kPageWidth, pageHeight);
+    pages_.push_back({texture, {{0, 0}}, pageHeight});
     ++pageCount_;
     return Allocate(width, height);
+}
+
+// Tall enough for what is expected, so that a scene's art is drawn from one page; square when nothing is.
+int Atlas::NewPageHeight() const {
+    if (expectedArea_ == 0) return kPageWidth;
+    // A renderer that gives no largest texture size has none.
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(&renderer_, &info) != 0) return kPageWidth;
+    const int tallest =
+        info.max_texture_height > 0 ? std::min(kTallestPage, info.max_texture_height) : kTallestPage;
+    const auto rows =
+        static_cast<int>(std::ceil(kPackingSlack * static_cast<float>(expectedArea_) / kPageWidth));
+    return std::min(tallest, (rows + kRoomForCharacters + kPageRows - 1) / kPageRows * kPageRows);
 }
 
 }  // namespace hangars

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/Math.h"
@@ -27,6 +29,8 @@ class Atlas {
 public:
     explicit Atlas(SDL_Renderer& renderer) : renderer_(renderer) {}
 
+    // The sizes of the images that are about to be added, so that a page made for them holds them all.
+    void Expect(std::span<const std::array<int, 2>> sizes);
     Region Add(const Image& image);
     // For an image that will be replaced: its memory goes with its region.
     Region AddAlone(const Image& image);
@@ -43,18 +47,23 @@ private:
     struct Page {
         std::weak_ptr<SDL_Texture> texture;
         std::vector<Step> skyline;
+        int height = 0;
     };
     struct Place {
         SDL_Rect rect{};
         std::shared_ptr<SDL_Texture> texture;
+        int pageHeight = 0;
     };
 
     std::shared_ptr<SDL_Texture> NewTexture(int width, int height);
     Place Allocate(int width, int height);
+    int NewPageHeight() const;
 
     SDL_Renderer& renderer_;
     std::vector<Page> pages_;
     int pageCount_ = 0;
+    // Pixels of shared images expected but not yet added.
+    int expectedArea_ = 0;
 };
 
 }  // namespace hangars

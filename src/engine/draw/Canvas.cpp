@@ -15,6 +15,8 @@ constexpr std::array<std::size_t, 6> kQuadTriangles{0, 1, 2, 0, 2, 3};
 
 // An opaque part of a picture is drawn without blending once it would cover this share of the canvas.
 constexpr float kLeastOpaqueShare = 1.F / 8;
+// A batch is drawn around a later cover once this share of the canvas would be hidden.
+constexpr float kLeastHiddenShare = 1.F / 32;
 // Corners this far from a parallelogram's, in pixels, keep the picture whole.
 constexpr float kParallelTolerance = 0.01F;
 
@@ -55,7 +57,23 @@ Quad PosedCorners(const Picture& posed, const Affine& frameToCanvas) {
 struct Canvas::State {
     explicit State(SDL_Renderer& target) : renderer(target), textures(target) {}
 
-    // Queues triangles, after sending off those that need another texture or blend mode.
+    struct Batch {
+        std::shared_ptr<SDL_Texture> texture;
+        SDL_BlendMode blendMode = SDL_BLENDMODE_BLEND;
+        std::optional<SDL_Rect> clip;
+        SDL_Rect bounds{};  // Whole pixels, within the clip.
+        std::size_t begin = 0;
+        std::size_t end = 0;
+    };
+    // Pixels that an opaque rectangle in a batch covers, so that batches before it need not draw them.
+    struct Cover {
+        SDL_Rect rect{};
+        std::size_t firstBatch = 0;
+    };
+
+    static constexpr float kFar = 1e9F;
+
+    // Queues triangles, in a new batch if they need another texture or blend mode.
     void Add(const Region& region, std::span<const Vertex> added) { Add(region, added, region.isOpaque); }
 
     void Add(const Region& region, std::span<const Vertex> added, bool isOpaqueArt) {
@@ -64,30 +82,123 @@ struct Canvas::State {
                                          [](const Vertex& vertex) { return vertex.colour.a >= 1; });
         // Blending is what a software renderer spends its time on.
         const SDL_BlendMode mode = isOpaqueArt && isSolid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-        if (region.texture.get() != texture || mode != blendMode) Flush();
-        texture = region.texture.get();
+        if (region.texture != texture || mode != blendMode) EndBatch();
+        if (region.texture != texture) texture = region.texture;
         blendMode = mode;
 
         const Vec2 span = region.uvMax - region.uvMin;
         for (const Vertex& vertex : added) {
             const Colour& colour = vertex.colour;
-            vertices.push_back(
+            queued.push_back(
                 {{vertex.position.x, vertex.position.y},
                  {Byte(colour.r), Byte(colour.g), Byte(colour.b), Byte(colour.a)},
                  {region.uvMin.x + vertex.uv.x * span.x, region.uvMin.y + vertex.uv.y * span.y}});
+            batchMin = {std::min(batchMin.x, vertex.position.x), std::min(batchMin.y, vertex.position.y)};
+            batchMax = {std::max(batchMax.x, vertex.position.x), std::max(batchMax.y, vertex.position.y)};
+        }
+        if (mode == SDL_BLENDMODE_NONE) NoteCover(added);
+    }
+
+    // An upright opaque rectangle as large as a board's middle hides what was drawn under it before.
+    void NoteCover(std::span<const Vertex> added) {
+        if (added.size() != kQuadTriangles.size()) return;
+        const Vec2 a = added[0].position;
+        const Vec2 b = added[1].position;
+        const Vec2 c = added[2].position;
+        const Vec2 d = added[5].position;
+        if (!(a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x)) return;
+        // Pixels a whole pixel inside its edges, so that every one of them is surely covered.
+        const Rect rect = Rect::Between(a, c);
+        const int left = static_cast<int>(std::ceil(rect.x)) + 1;
+        const int top = static_cast<int>(std::ceil(rect.y)) + 1;
+        SDL_Rect cover{left, top, static_cast<int>(std::floor(rect.x + rect.width)) - 1 - left,
+                       static_cast<int>(std::floor(rect.y + rect.height)) - 1 - top};
+        const SDL_Rect shown = Shown();
+        if (!SDL_IntersectRect(&cover, &shown, &cover)) return;
+        if (static_cast<float>(cover.w) * static_cast<float>(cover.h) < kLeastOpaqueShare * size.x * size.y)
+            return;
+        covers.push_back({cover, batches.size()});
+    }
+
+    void EndBatch() {
+        if (queued.size() == batchStart) return;
+        SDL_Rect bounds{static_cast<int>(std::floor(batchMin.x)), static_cast<int>(std::floor(batchMin.y)), 0,
+                        0};
+        bounds.w = static_cast<int>(std::ceil(batchMax.x)) - bounds.x;
+        bounds.h = static_cast<int>(std::ceil(batchMax.y)) - bounds.y;
+        const SDL_Rect shown = Shown();
+        if (!SDL_IntersectRect(&bounds, &shown, &bounds)) bounds = {};
+        batches.push_back({texture, blendMode, clipPixels, bounds, batchStart, queued.size()});
+        batchStart = queued.size();
+        batchMin = {kFar, kFar};
+        batchMax = {-kFar, -kFar};
+    }
+
+    // Sends the frame's batches off, each drawn around the largest cover that a later batch puts over it.
+    void Submit() {
+        EndBatch();
+        const float leastHidden = kLeastHiddenShare * size.x * size.y;
+        for (std::size_t index = 0; index < batches.size(); ++index) {
+            const Batch& batch = batches[index];
+            const SDL_Rect* hole = nullptr;
+            float hidden = leastHidden;
+            for (const Cover& cover : covers) {
+                SDL_Rect overlap;
+                if (cover.firstBatch <= index || !SDL_IntersectRect(&batch.bounds, &cover.rect, &overlap))
+                    continue;
+                const float pixels = static_cast<float>(overlap.w) * static_cast<float>(overlap.h);
+                if (pixels >= hidden) {
+                    hidden = pixels;
+                    hole = &cover.rect;
+                }
+            }
+            if (hole) {
+                DrawAround(batch, *hole);
+            } else {
+                Draw(batch, batch.clip ? &*batch.clip : nullptr);
+            }
+        }
+        SDL_RenderSetClipRect(&renderer, nullptr);
+        batches.clear();
+        covers.clear();
+        queued.clear();
+        batchStart = 0;
+        // So that a scene's textures can go before the next scene's are made.
+        texture.reset();
+    }
+
+    // The same pixels as drawing it whole, but for those in the hole: the bands above, below, left and right
+    // of it.
+    void DrawAround(const Batch& batch, const SDL_Rect& hole) {
+        const SDL_Rect& all = batch.bounds;
+        const int holeBottom = hole.y + hole.h;
+        const int holeRight = hole.x + hole.w;
+        const int top = std::max(all.y, hole.y);
+        const int bottom = std::min(all.y + all.h, holeBottom);
+        const std::array<SDL_Rect, 4> bands{{{all.x, all.y, all.w, hole.y - all.y},
+                                             {all.x, holeBottom, all.w, all.y + all.h - holeBottom},
+                                             {all.x, top, hole.x - all.x, bottom - top},
+                                             {holeRight, top, all.x + all.w - holeRight, bottom - top}}};
+        for (const SDL_Rect& band : bands) {
+            SDL_Rect shown;
+            if (SDL_IntersectRect(&band, &all, &shown)) Draw(batch, &shown);
         }
     }
 
-    void Flush() {
-        if (vertices.empty()) return;
-        if (texture) {
-            SDL_SetTextureBlendMode(texture, blendMode);
+    void Draw(const Batch& batch, const SDL_Rect* clipTo) {
+        SDL_RenderSetClipRect(&renderer, clipTo);
+        if (batch.texture) {
+            SDL_SetTextureBlendMode(batch.texture.get(), batch.blendMode);
         } else {
-            SDL_SetRenderDrawBlendMode(&renderer, blendMode);
+            SDL_SetRenderDrawBlendMode(&renderer, batch.blendMode);
         }
-        SDL_RenderGeometry(&renderer, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr,
-                           0);
-        vertices.clear();
+        SDL_RenderGeometry(&renderer, batch.texture.get(), queued.data() + batch.begin,
+                           static_cast<int>(batch.end - batch.begin), nullptr, 0);
+    }
+
+    // The canvas, or the part of it that the clip leaves.
+    SDL_Rect Shown() const {
+        return clipPixels.value_or(SDL_Rect{0, 0, static_cast<int>(size.x), static_cast<int>(size.y)});
     }
 
     SDL_Renderer& renderer;
@@ -95,11 +206,19 @@ struct Canvas::State {
     Fonts* fonts = nullptr;
     Vec2 size{0, 0};
     std::optional<Rect> clip;
+    std::optional<SDL_Rect> clipPixels;
     bool isClippedAway = false;
     bool isGathering = false;
 
-    std::vector<SDL_Vertex> vertices;
-    SDL_Texture* texture = nullptr;
+    // The frame so far: its batches go to the renderer when it is presented.
+    std::vector<SDL_Vertex> queued;
+    std::vector<Batch> batches;
+    std::vector<Cover> covers;
+    // The batch being added to.
+    std::size_t batchStart = 0;
+    Vec2 batchMin{kFar, kFar};
+    Vec2 batchMax{-kFar, -kFar};
+    std::shared_ptr<SDL_Texture> texture;
     SDL_BlendMode blendMode = SDL_BLENDMODE_BLEND;
 };
 
@@ -116,12 +235,12 @@ int Canvas::GlyphCount() const { return state_->textures.GlyphCount(); }
 
 void Canvas::SetClip(const std::optional<Rect>& clip) {
     if (clip == state_->clip) return;
-    Flush();
+    state_->EndBatch();
     state_->clip = clip;
     const SDL_Rect pixels = WholePixels(clip.value_or(Rect{}));
     // SDL takes an empty rectangle to mean no clipping at all.
     state_->isClippedAway = clip && SDL_RectEmpty(&pixels);
-    SDL_RenderSetClipRect(&state_->renderer, SDL_RectEmpty(&pixels) ? nullptr : &pixels);
+    state_->clipPixels = SDL_RectEmpty(&pixels) ? std::nullopt : std::optional(pixels);
 }
 
 void Canvas::FillRect(const Rect& rect, Colour colour) {
@@ -174,11 +293,12 @@ bool Canvas::DrawsOpaqueInteriorApart(const Region& region, const Quad& corners,
     };
     const Vec2 min = region.opaqueMin;
     const Vec2 max = region.opaqueMax;
+    // The middle first, so that the strips are not drawn around it.
+    piece(min, max, true);
     piece({0, 0}, {1, min.y}, false);
     piece({0, max.y}, {1, 1}, false);
     piece({0, min.y}, {min.x, max.y}, false);
     piece({max.x, min.y}, {1, max.y}, false);
-    piece(min, max, true);
     return true;
 }
 
@@ -245,7 +365,7 @@ void Canvas::Begin(const Rect& viewport, Pictures& pictures, Fonts& fonts) {
     state_->textures.BeginFrame(pictures, PixelsPerUnit());
 }
 
-void Canvas::Flush() { state_->Flush(); }
+void Canvas::Flush() { state_->Submit(); }
 void Canvas::DropTextures() { state_->textures.Clear(); }
 
 }  // namespace hangars

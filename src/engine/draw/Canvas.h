@@ -28,7 +28,8 @@ struct Vertex {
 };
 
 // What a frame is drawn on, in pixels from its top left corner, y down. Later drawing covers earlier drawing.
-// Owned by the display; it keeps the textures of pictures and characters and batches what it is given.
+// Owned by the display; it keeps the textures of pictures and characters, and batches what it is given until
+// the frame is presented, leaving out what a large opaque rectangle drawn later would hide.
 class Canvas {
 public:
     explicit Canvas(SDL_Renderer& renderer);

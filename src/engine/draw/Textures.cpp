@@ -118,6 +118,14 @@ void Textures::RasteriseGathered() {
         std::size_t bandsDone = 0;
         std::optional<Image> image;
     };
+    std::vector<std::array<int, 2>> sharedSizes;
+    for (const Wish& wish : wishes) {
+        if (wish.picture->image.IsEmpty()) {
+            sharedSizes.push_back(PixelSize(*wish.picture, wish.scale * pixelsPerUnit_));
+        }
+    }
+    atlas_.Expect(sharedSizes);
+
     std::vector<Job> jobs;
     std::vector<Ready> ready(order.size());
     for (std::size_t place = 0; place < order.size(); ++place) {
@@ -211,6 +219,7 @@ void Textures::RasteriseGathered() {
         waitingPixels -= pixelsOf(wishes[order[uploaded]]);
         changed.notify_all();
     }
+    atlas_.Expect({});
 }
 
 void Textures::Fill(const Wish& wish, const Image& image) {
