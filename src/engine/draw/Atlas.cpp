@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace hangars {
 namespace {
@@ -79,6 +80,7 @@ void Atlas::Clear() {
     pages_.clear();
     expectedArea_ = 0;
     pageCount_ = 0;
+    if (!std::exchange(hasMadeTextures_, false)) return;
     // OpenGL lets go of the textures that it drew from last only at its next draw. Drawing nothing at once
     // frees them before the next scene's art is uploaded, rather than after: a full scene's worth of memory.
     std::array<SDL_Vertex, 3> nothing{};
@@ -87,6 +89,7 @@ void Atlas::Clear() {
 }
 
 std::shared_ptr<SDL_Texture> Atlas::NewTexture(int width, int height) {
+    hasMadeTextures_ = true;
     SDL_Texture* texture =
         SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);

@@ -64,6 +64,8 @@ private:
     int pageCount_ = 0;
     // Pixels of shared images expected but not yet added.
     int expectedArea_ = 0;
+    // Since the last Clear.
+    bool hasMadeTextures_ = false;
 };
 
 }  // namespace hangars

@@ -68,7 +68,7 @@ constexpr unsigned kMostRasterisingThreads = 4;
 // So that no more pixels wait for the card than one large picture would.
 constexpr float kMostPixelsWaiting = 2 * 1024 * 1024;
 // A larger SVG is cut into bands of about this many pixels, which threads rasterise side by side.
-constexpr float kBandPixels = 128 * 1024;
+constexpr float kBandPixels = 32 * 1024;
 
 }  // namespace
 
