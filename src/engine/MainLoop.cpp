@@ -3,9 +3,11 @@
 #include <chrono>
 #include <ctime>
 #include <thread>
+#include <utility>
 
 #include "engine/EngineParts.h"
 #include "engine/draw/Display.h"
+#include "engine/sound/Sound.h"
 
 namespace hangars {
 namespace {
@@ -42,6 +44,7 @@ void ReadSystemCalendar(Engine& engine) {
 void RunMainLoop(Engine& engine, Display& display) {
     Engine::Parts& parts = engine.OwnParts();
     std::optional<Rect> textEntry;
+    bool isSoundOpen = false;
     auto lastFrame = SteadyClock::now();
 
     while (!engine.HasQuit()) {
@@ -57,6 +60,7 @@ void RunMainLoop(Engine& engine, Display& display) {
             engine.Draw(display);
             display.Present();
         }
+        if (!std::exchange(isSoundOpen, true)) engine.Audio().Open();
         std::this_thread::sleep_until(frame + Duration(kPacingSlack / parts.screen.targetFrameRate));
     }
 }

@@ -30,7 +30,7 @@ constexpr double kResultSeconds = 3;
 DesktopGame::DesktopGame(const Options& options, const std::string& dataFolder)
     : EngineDriver({.width = options.width, .height = options.height}) {
     canvas_ = &OwnDisplay().BeginFrame(Pictures::Get(), Fonts::Get());
-    ProvideService<Sound>(std::make_unique<MixerSound>(Use().AssetFolder() + "/sounds"));
+    ProvideService<Sound>(std::make_unique<MixerSound>(Use().AssetFolder() + "/sounds")).Open();
 
     platform::Settings settings;
     settings.server.port = kClosedPort;

@@ -140,7 +140,7 @@ Atlas::Place Atlas::Allocate(int width, int height) {
     return Allocate(width, height);
 }
 
-// Tall enough for what is expected, so that a scene's art is drawn from one page; square when nothing is.
+// Tall enough for what is expected, so that a scene's art is drawn from one page, and at least square.
 int Atlas::NewPageHeight() const {
     if (expectedArea_ == 0) return kPageWidth;
     // A renderer that gives no largest texture size has none.
@@ -150,7 +150,8 @@ int Atlas::NewPageHeight() const {
         info.max_texture_height > 0 ? std::min(kTallestPage, info.max_texture_height) : kTallestPage;
     const auto rows =
         static_cast<int>(std::ceil(kPackingSlack * static_cast<float>(expectedArea_) / kPageWidth));
-    return std::min(tallest, (rows + kRoomForCharacters + kPageRows - 1) / kPageRows * kPageRows);
+    return std::clamp((rows + kRoomForCharacters + kPageRows - 1) / kPageRows * kPageRows, kPageWidth,
+                      tallest);
 }
 
 }  // namespace hangars

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "engine/Screen.h"
@@ -196,6 +197,30 @@ struct Canvas::State {
                            static_cast<int>(batch.end - batch.begin), nullptr, 0);
     }
 
+    // Draws once, where nothing shows, in each state that a scene's first frame draws in: the driver readies
+    // its shaders at a state's first draw, and a software one takes milliseconds for each.
+    void WarmUp() {
+        if (std::exchange(isWarm, true)) return;
+        constexpr SDL_Color kSeeThrough{255, 255, 255, 0};
+        const std::array<SDL_Vertex, 3> away{{{{-2, -2}, kSeeThrough, {0, 0}},
+                                              {{-1, -2}, kSeeThrough, {1, 0}},
+                                              {{-2, -1}, kSeeThrough, {0, 1}}}};
+        for (const SDL_BlendMode mode : {SDL_BLENDMODE_NONE, SDL_BLENDMODE_BLEND}) {
+            SDL_SetRenderDrawBlendMode(&renderer, mode);
+            SDL_RenderGeometry(&renderer, nullptr, away.data(), static_cast<int>(away.size()), nullptr, 0);
+        }
+        // Sides of a power of two, as on an atlas page, and not, as in a picture of its own.
+        for (const int side : {1, 3}) {
+            SDL_Texture* texture =
+                SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, side, side);
+            SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            SDL_RenderGeometry(&renderer, texture, away.data(), static_cast<int>(away.size()), nullptr, 0);
+            SDL_RenderFlush(&renderer);
+            SDL_DestroyTexture(texture);
+        }
+    }
+
     // The canvas, or the part of it that the clip leaves.
     SDL_Rect Shown() const {
         return clipPixels.value_or(SDL_Rect{0, 0, static_cast<int>(size.x), static_cast<int>(size.y)});
@@ -209,6 +234,7 @@ struct Canvas::State {
     std::optional<SDL_Rect> clipPixels;
     bool isClippedAway = false;
     bool isGathering = false;
+    bool isWarm = false;
 
     // The frame so far: its batches go to the renderer when it is presented.
     std::vector<SDL_Vertex> queued;
@@ -348,7 +374,7 @@ void Canvas::Gather(const std::function<void()>& draw) {
     state_->isGathering = true;
     state_->textures.BeginGathering();
     draw();
-    state_->textures.RasteriseGathered();
+    state_->textures.RasteriseGathered([this] { state_->WarmUp(); });
     state_->isGathering = false;
     SetClip(clip);
 }

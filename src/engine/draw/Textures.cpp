@@ -94,7 +94,7 @@ void Textures::BeginFrame(const Pictures& pictures, float pixelsPerUnit) {
 // The largest start first, so that the last to finish is a small one, and the largest are cut into bands
 // that several threads rasterise at once. Each picture is uploaded as soon as it and those before it are
 // done, while the others are still being rasterised.
-void Textures::RasteriseGathered() {
+void Textures::RasteriseGathered(const std::function<void()>& meanwhile) {
     isGathering_ = false;
     const std::vector<Wish> wishes = std::exchange(wishes_, {});
     const auto pixelsOf = [this](const Wish& wish) {
@@ -208,6 +208,7 @@ void Textures::RasteriseGathered() {
     for (std::size_t i = 1; i < std::min<std::size_t>({kMostRasterisingThreads, cores, jobs.size()}); ++i) {
         helpers.emplace_back(help);
     }
+    if (meanwhile) meanwhile();
     // Only this thread may upload. It rasterises too while the next to upload is not ready.
     std::unique_lock lock(mutex);
     for (; uploaded < order.size(); ++uploaded) {

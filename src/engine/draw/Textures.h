@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -33,7 +34,8 @@ public:
     // While gathering, the pictures that are asked for are only noted, and their regions are blank. Then they
     // are rasterised together, on several threads.
     void BeginGathering() { isGathering_ = true; }
-    void RasteriseGathered();
+    // The main thread runs `meanwhile` once the other threads have started.
+    void RasteriseGathered(const std::function<void()>& meanwhile = {});
 
     // Scales are in design units per picture unit. For art at rest: sharp at exactly this scale.
     const Region& AtScale(const Picture& picture, float scale);

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include <SDL.h>
-#include <SDL_mixer.h>
+
+#include "engine/sound/MixerLibrary.h"
 
 namespace hangars {
 namespace {
@@ -28,6 +30,10 @@ MixerSound::MixerSound(const std::string& folder) : Sound(folder) {
             streamed_.insert(clip);
         }
     }
+}
+
+void MixerSound::Open() {
+    if (std::exchange(isOpening_, true)) return;
     // SDL's subsystems may only be started from one thread, so this step cannot move to the opener.
     hasDriver_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (hasDriver_) {
@@ -44,8 +50,8 @@ MixerSound::~MixerSound() {
     if (WaitForDevice()) {
         chunks_.clear();
         streams_.clear();
-        Mix_CloseAudio();
-        Mix_Quit();
+        mix_->CloseAudio();
+        mix_->Quit();
     }
     if (hasDriver_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -56,8 +62,15 @@ bool MixerSound::WaitForDevice() {
 }
 
 void MixerSound::OpenDevice() {
-    if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferFrames) != 0) return;
-    Mix_AllocateChannels(kChannelCount);
+    const MixerLibrary* mix = MixerLibrary::Get();
+    if (!mix) {
+        // The engine's log belongs to the main thread.
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "No sound: %s", SDL_GetError());
+        return;
+    }
+    mix_ = mix;
+    if (mix->OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferFrames) != 0) return;
+    mix->AllocateChannels(kChannelCount);
     Chunks chunks = DecodeClips();
     Streams streams = OpenStreams();
 
@@ -75,10 +88,9 @@ MixerSound::Chunks MixerSound::DecodeClips() const {
     for (const auto& [clip, file] : Files()) {
         if (closing_) break;
         if (IsStreamed(clip)) continue;
-        if (Mix_Chunk* chunk = Mix_LoadWAV(file.c_str())) {
-            chunks.try_emplace(clip, chunk, Mix_FreeChunk);
+        if (Mix_Chunk* chunk = mix_->LoadWAV(file.c_str())) {
+            chunks.try_emplace(clip, chunk, mix_->FreeChunk);
         } else {
-            // The engine's log belongs to the main thread.
             SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Cannot read %s: %s", file.c_str(), Mix_GetError());
         }
     }
@@ -89,8 +101,8 @@ MixerSound::Streams MixerSound::OpenStreams() const {
     Streams streams;
     for (const std::string& clip : streamed_) {
         const std::string& file = Files().at(clip);
-        if (Mix_Music* music = Mix_LoadMUS(file.c_str())) {
-            streams.try_emplace(clip, music, Mix_FreeMusic);
+        if (Mix_Music* music = mix_->LoadMUS(file.c_str())) {
+            streams.try_emplace(clip, music, mix_->FreeMusic);
         } else {
             SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Cannot read %s: %s", file.c_str(), Mix_GetError());
         }
@@ -121,9 +133,9 @@ void MixerSound::SetPaused(Voice voice, bool paused) {
     channels_[channel].paused = paused;
     if (!open_) return;
     if (channel == kStream) {
-        paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+        paused ? mix_->PauseMusic() : mix_->ResumeMusic();
     } else {
-        paused ? Mix_Pause(channel) : Mix_Resume(channel);
+        paused ? mix_->Pause(channel) : mix_->Resume(channel);
     }
 }
 
@@ -133,7 +145,7 @@ void MixerSound::Stop(Voice voice) {
     if (channel == kNoChannel) return;
     channels_[channel] = {};
     if (!open_) return;
-    channel == kStream ? Mix_HaltMusic() : Mix_HaltChannel(channel);
+    channel == kStream ? mix_->HaltMusic() : mix_->HaltChannel(channel);
 }
 
 bool MixerSound::IsPlaying(Voice voice) const {
@@ -159,8 +171,8 @@ int MixerSound::ChannelOf(Voice voice) const {
 bool MixerSound::IsBusy(int channel) const {
     const Channel& state = channels_[channel];
     if (state.voice == Voice::None || !open_) return state.voice != Voice::None;
-    if (channel == kStream) return state.paused || Mix_PlayingMusic() != 0;
-    return Mix_Playing(channel) != 0;
+    if (channel == kStream) return state.paused || mix_->PlayingMusic() != 0;
+    return mix_->Playing(channel) != 0;
 }
 
 void MixerSound::StartChannel(int channel) {
@@ -169,21 +181,21 @@ void MixerSound::StartChannel(int channel) {
         const auto stream = streams_.find(state.clip);
         if (stream == streams_.end()) return;
         ApplyVolume(channel);
-        Mix_PlayMusic(stream->second.get(), state.options.loop ? kForever : kPlayOnce);
-        if (state.paused) Mix_PauseMusic();
+        mix_->PlayMusic(stream->second.get(), state.options.loop ? kForever : kPlayOnce);
+        if (state.paused) mix_->PauseMusic();
         return;
     }
     const auto chunk = chunks_.find(state.clip);
     if (chunk == chunks_.end()) return;
     ApplyVolume(channel);
-    Mix_PlayChannel(channel, chunk->second.get(), state.options.loop ? kForever : 0);
-    if (state.paused) Mix_Pause(channel);
+    mix_->PlayChannel(channel, chunk->second.get(), state.options.loop ? kForever : 0);
+    if (state.paused) mix_->Pause(channel);
 }
 
 void MixerSound::ApplyVolume(int channel) {
     const float volume = muted_ ? 0 : std::clamp(channels_[channel].options.volume, 0.F, 1.F);
     const int level = static_cast<int>(volume * MIX_MAX_VOLUME);
-    channel == kStream ? Mix_VolumeMusic(level) : Mix_Volume(channel, level);
+    channel == kStream ? mix_->VolumeMusic(level) : mix_->Volume(channel, level);
 }
 
 }  // namespace hangars

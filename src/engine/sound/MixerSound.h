@@ -17,15 +17,19 @@ using Mix_Music = _Mix_Music;
 
 namespace hangars {
 
-// Sound through the machine's audio device; a process has at most one. The device is opened and the
-// clips are decoded in the background. Until then one-shots are dropped and loops wait for their
-// start; without a device it stays that way. A long clip, the music, is not decoded whole but streamed
-// from its file as it plays, and one at a time: a long clip that starts ends the one that was playing.
+struct MixerLibrary;
+
+// Sound through the machine's audio device; a process has at most one. Once asked to open, it loads the
+// mixer, opens the device and decodes the clips in the background. Until then one-shots are dropped and
+// loops wait for their start; without a device it stays that way. A long clip, the music, is not decoded
+// whole but streamed from its file as it plays, and one at a time: a long clip that starts ends the one that
+// was playing.
 class MixerSound final : public Sound {
 public:
     explicit MixerSound(const std::string& folder);
     ~MixerSound() override;
 
+    void Open() override;
     // Blocks until the background work is over, and tells whether there is a device.
     bool WaitForDevice();
 
@@ -61,7 +65,10 @@ private:
     void ApplyVolume(int channel);
 
     std::set<std::string> streamed_;
+    bool isOpening_ = false;
     bool hasDriver_ = false;
+    // Set by the opener before the device is open.
+    const MixerLibrary* mix_ = nullptr;
     std::atomic<bool> closing_ = false;
     std::thread opener_;
 

@@ -38,6 +38,11 @@ public:
     // Muted voices run on, unheard.
     virtual void SetMuted(bool muted) = 0;
 
+    // Starts the output, which takes a while, in the background; until it is up, voices wait as they would
+    // for a slow device. The main loop calls it once the first picture is up, so that the start waits for
+    // none of it.
+    virtual void Open() {}
+
 protected:
     // The file of every clip, by the clip's name.
     const std::map<std::string, std::string>& Files() const { return files_; }

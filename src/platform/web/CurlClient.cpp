@@ -27,24 +27,24 @@ void BlockBrokenPipeSignal() {
 
 class CurlClient::Worker {
 public:
-    explicit Worker(float timeoutSeconds) : timeoutSeconds_(timeoutSeconds) {
-        if (curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK) multi_ = curl_multi_init();
+    explicit Worker(float timeoutSeconds) : curl_(Library()), timeoutSeconds_(timeoutSeconds) {
+        if (curl_.global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK) multi_ = curl_.multi_init();
         if (!multi_) throw StartupError("cannot start the HTTP library");
         thread_ = std::thread(&Worker::Run, this);
     }
 
     ~Worker() {
         stopping_ = true;
-        curl_multi_wakeup(multi_);
+        curl_.multi_wakeup(multi_);
         thread_.join();
-        curl_multi_cleanup(multi_);
-        curl_global_cleanup();
+        curl_.multi_cleanup(multi_);
+        curl_.global_cleanup();
     }
 
     void Add(int id, HttpRequest request) {
         const std::lock_guard lock(mutex_);
         requests_.emplace_back(id, std::move(request));
-        curl_multi_wakeup(multi_);
+        curl_.multi_wakeup(multi_);
     }
 
     std::vector<std::pair<int, HttpReply>> TakeReplies() {
@@ -53,6 +53,12 @@ public:
     }
 
 private:
+    static const CurlLibrary& Library() {
+        const CurlLibrary* curl = CurlLibrary::Get();
+        if (!curl) throw StartupError("cannot find the HTTP library");
+        return *curl;
+    }
+
     struct Running {
         int id = 0;
         std::unique_ptr<CurlTransfer> transfer;
@@ -63,11 +69,11 @@ private:
         while (!stopping_) {
             StartRequests();
             int count = 0;
-            curl_multi_perform(multi_, &count);
-            while (const CURLMsg* done = curl_multi_info_read(multi_, &count)) {
+            curl_.multi_perform(multi_, &count);
+            while (const CURLMsg* done = curl_.multi_info_read(multi_, &count)) {
                 Finish(done->easy_handle, done->data.result);
             }
-            curl_multi_poll(multi_, nullptr, 0, kIdleMilliseconds, nullptr);
+            curl_.multi_poll(multi_, nullptr, 0, kIdleMilliseconds, nullptr);
         }
         while (!running_.empty()) Finish(running_.begin()->first, CURLE_ABORTED_BY_CALLBACK);
     }
@@ -78,20 +84,21 @@ private:
         lock.unlock();
 
         for (const auto& [id, request] : requests) {
-            auto transfer = std::make_unique<CurlTransfer>(request, timeoutSeconds_);
+            auto transfer = std::make_unique<CurlTransfer>(curl_, request, timeoutSeconds_);
             CURL* handle = transfer->Handle();
             running_[handle] = {id, std::move(transfer)};
-            if (curl_multi_add_handle(multi_, handle) != CURLM_OK) Finish(handle, CURLE_FAILED_INIT);
+            if (curl_.multi_add_handle(multi_, handle) != CURLM_OK) Finish(handle, CURLE_FAILED_INIT);
         }
     }
 
     void Finish(CURL* handle, CURLcode result) {
-        curl_multi_remove_handle(multi_, handle);
+        curl_.multi_remove_handle(multi_, handle);
         const Running ended = std::move(running_.extract(handle).mapped());
         const std::lock_guard lock(mutex_);
         replies_.emplace_back(ended.id, ended.transfer->Finish(result));
     }
 
+    const CurlLibrary& curl_;
     const float timeoutSeconds_;
     CURLM* multi_ = nullptr;
     std::map<CURL*, Running> running_;

@@ -2,8 +2,7 @@
 
 #include <memory>
 
-#include <curl/curl.h>
-
+#include "platform/web/CurlLibrary.h"
 #include "platform/web/HttpClient.h"
 
 namespace hangars::platform {
@@ -11,7 +10,7 @@ namespace hangars::platform {
 // One request as libcurl sees it, with everything that its handle points to. Owned by the CurlClient.
 class CurlTransfer {
 public:
-    CurlTransfer(const HttpRequest& request, float timeoutSeconds);
+    CurlTransfer(const CurlLibrary& curl, const HttpRequest& request, float timeoutSeconds);
 
     CurlTransfer(const CurlTransfer&) = delete;
     CurlTransfer& operator=(const CurlTransfer&) = delete;
@@ -29,10 +28,11 @@ private:
     void AddHeaders(const std::vector<HttpField>& headers);
     void AddMultipartBody(const HttpUpload& upload, const std::vector<HttpField>& form);
 
+    const CurlLibrary& curl_;
     std::string body_;
-    Owned<curl_slist> headers_{nullptr, curl_slist_free_all};
-    Owned<curl_mime> parts_{nullptr, curl_mime_free};
-    Owned<CURL> handle_{curl_easy_init(), curl_easy_cleanup};
+    Owned<curl_slist> headers_{nullptr, curl_.slist_free_all};
+    Owned<curl_mime> parts_{nullptr, curl_.mime_free};
+    Owned<CURL> handle_{curl_.easy_init(), curl_.easy_cleanup};
 };
 
 }  // namespace hangars::platform

@@ -36,6 +36,7 @@ TEST(Sound, LoopsBehaveAlikeWithADeviceWithoutOneAndInSilence) {
         SCOPED_TRACE(driver);
         UseAudioDriver(driver.c_str());
         MixerSound sound(kFolder);
+        sound.Open();
         ASSERT_EQ(sound.WaitForDevice(), driver == "dummy");
         ExpectALoopToPauseResumeAndStop(sound);
     }
@@ -47,7 +48,9 @@ TEST(Sound, MusicStartedBeforeTheDeviceIsOpenPlaysOnceItIs) {
     UseAudioDriver("dummy");
     MixerSound sound(kFolder);
     const Voice music = sound.Play(kMusic, {.loop = true});
+    EXPECT_FALSE(sound.WaitForDevice());
 
+    sound.Open();
     ASSERT_TRUE(sound.WaitForDevice());
 
     EXPECT_TRUE(sound.IsPlaying(music));
@@ -58,6 +61,7 @@ TEST(Sound, TheMusicThatStartsEndsTheMusicThatWasPlaying) {
         SCOPED_TRACE(driver);
         UseAudioDriver(driver.c_str());
         MixerSound sound(kFolder);
+        sound.Open();
         sound.WaitForDevice();
         const Voice first = sound.Play(kMusic, {.loop = true});
         sound.SetPaused(first, true);
