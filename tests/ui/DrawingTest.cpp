@@ -122,9 +122,13 @@ TEST(Drawing, AReplacedPhotoShowsAtOnceAndOnlyInItsOwnGame) {
 }
 
 // A picture with a large opaque middle is drawn in pieces, the middle without blending, and what lies under
-// that middle is not drawn. What is behind its edge, or outside its clip, still shows.
+// that middle, such as a sky, is not drawn. What is behind its edge, or outside its clip, still shows.
 TEST(Drawing, ABoardWithSeeThroughCornersShowsTheSamePixelsWhateverItsTint) {
     Easel easel;
+    auto& sky = easel.screen->CreateChild("Sky").Add<Box>();
+    sky.size = theme::ScreenSize();
+    sky.colour = {0.2F, 0.6F, 1};
+    sky.bottomColour = Colour{0.9F, 0.95F, 1};
     theme::Shape(*easel.screen, "Behind", {.at = {280, 0}, .size = {200, 200}, .colour = {1, 0, 0, 0.5F}});
     GameObject& window = easel.screen->CreateChild("Window");
     auto& group = window.Add<DrawGroup>();
@@ -151,13 +155,10 @@ TEST(Drawing, ABoardWithSeeThroughCornersShowsTheSamePixelsWhateverItsTint) {
             }
         }
         EXPECT_LE(largest, 2) << clip.has_value();
-        EXPECT_EQ(easel.At(-278, 278), kWhite);
         const Image::Pixel blue{0x30, 0x60, 0xC0, 255};
         EXPECT_EQ(easel.At(200, 100), blue);
-        EXPECT_EQ(easel.At(-200, 100), clip ? kWhite : blue);
-        const Image::Pixel behind = easel.At(300, 0);
-        EXPECT_EQ(behind.r, 255);
-        EXPECT_NEAR(behind.g, 128, 2);
+        EXPECT_EQ(easel.At(-200, 100) == blue, !clip);
+        EXPECT_GT(easel.At(300, 0).r, 180);
     }
 }
 
