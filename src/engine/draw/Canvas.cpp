@@ -107,6 +107,8 @@ struct Canvas::State {
         const Vec2 b = added[1].position;
         const Vec2 c = added[2].position;
         const Vec2 d = added[5].position;
+        // Laid out as Triangles lays a quad out, and upright.
+        if (!(added[3].position == a && added[4].position == c)) return;
         if (!(a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x)) return;
         // Pixels a whole pixel inside its edges, so that every one of them is surely covered.
         const Rect rect = Rect::Between(a, c);
