@@ -14,13 +14,13 @@ void DrawContext::DrawCentred(std::string_view pictureName, Vec2 size, Colour ti
     canvas.DrawPicture(*picture, corners, tint.WithAlpha(tint.a * alpha));
 }
 
-void Renderer::Preload(std::string_view pictureName, Vec2 size, float zoom) {
+void Renderer::Preload(std::string_view pictureName, Vec2 size, float zoom, float atRest) {
     Pictures& art = Pictures::Get();
     const Picture* picture = art.Find(pictureName);
     if (!picture) return;
     const float scale = size.x == 0 ? 1 : size.x / picture->size.x;
-    art.Preload(pictureName, scale);
-    if (zoom > 1) art.Preload(pictureName, scale * zoom);
+    art.Preload(pictureName, scale * atRest);
+    if (zoom > atRest) art.PreloadWhenNeeded(pictureName, scale * zoom);
 }
 
 }  // namespace hangars

@@ -34,8 +34,10 @@ public:
     virtual void Prepare() {}
 
 protected:
-    // Has a picture ready for DrawCentred at that size and, where zoom is above 1, magnified by it.
-    static void Preload(std::string_view pictureName, Vec2 size, float zoom = 1);
+    // Has a picture ready for DrawCentred at that size, shown `atRest` times larger by a camera that has not
+    // zoomed. Where zoom is above that, the picture is also rasterised magnified by it, off the frame if it
+    // is large, once it is first drawn larger.
+    static void Preload(std::string_view pictureName, Vec2 size, float zoom = 1, float atRest = 1);
 };
 
 // Fades and clips its own object and everything below it. What is clipped away cannot be hit either.

@@ -4,6 +4,6 @@ namespace hangars {
 
 void SpriteRenderer::Draw(const DrawContext& context) { context.DrawCentred(sprite, size, colour); }
 
-void SpriteRenderer::Prepare() { Preload(sprite, size, sharpness); }
+void SpriteRenderer::Prepare() { Preload(sprite, size, sharpness, atRest); }
 
 }  // namespace hangars

@@ -12,6 +12,7 @@ public:
     std::string sprite;  // The picture's name; nothing is drawn while it is empty.
     Vec2 size{0, 0};     // In the object's own units; zero means the picture's natural size.
     Colour colour;
+    float atRest = 1;     // How many times larger than its size a camera that has not zoomed shows it.
     float sharpness = 1;  // How far a camera may zoom in before the picture turns soft.
 
     SpriteRenderer() = default;

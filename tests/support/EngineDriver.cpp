@@ -224,6 +224,8 @@ Display& EngineDriver::OwnDisplay() {
 
 Image EngineDriver::Screenshot() {
     Use().Draw(OwnDisplay());
+    // A frame can start art that is made off it.
+    if (display_->WaitForArt()) Use().Draw(*display_);
     ThrowLoggedError();
     return display_->ReadPixels();
 }

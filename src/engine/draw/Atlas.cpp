@@ -30,7 +30,7 @@ Image Framed(const Image& image) {
     return framed;
 }
 
-void Upload(SDL_Texture* texture, const SDL_Rect* place, const Image& image) {
+void UploadInto(SDL_Texture* texture, const SDL_Rect* place, const Image& image) {
     SDL_UpdateTexture(texture, place, image.Data(), image.Width() * static_cast<int>(sizeof(Image::Pixel)));
 }
 
@@ -53,7 +53,7 @@ Region Atlas::Add(const Image& image) {
     expectedArea_ = std::max(0, expectedArea_ - FramedArea(image.Width(), image.Height()));
     const Image framed = Framed(image);
     const auto [rect, page, pageHeight] = Allocate(framed.Width(), framed.Height());
-    Upload(page.get(), &rect, framed);
+    UploadInto(page.get(), &rect, framed);
     const auto uv = [pageHeight](int x, int y) {
         return Vec2(static_cast<float>(x) / kPageWidth,
                     static_cast<float>(y) / static_cast<float>(pageHeight));
@@ -62,18 +62,33 @@ Region Atlas::Add(const Image& image) {
 }
 
 Region Atlas::AddAlone(const Image& image) {
-    Region region{.texture = NewTexture(image.Width(), image.Height()), .isOpaque = image.IsOpaque()};
-    if (!region.isOpaque) {
-        // The filter reads a pixel beyond the place that it samples.
-        const auto [left, top, right, bottom] = image.OpaqueInterior();
-        if (right - left > 2 && bottom - top > 2) {
-            const Vec2 size(static_cast<float>(image.Width()), static_cast<float>(image.Height()));
-            region.opaqueMin = Vec2(left + 1, top + 1) / size;
-            region.opaqueMax = Vec2(right - 1, bottom - 1) / size;
-        }
-    }
-    Upload(region.texture.get(), nullptr, image);
+    Region region = AddBlank(Outline(image), image.Width(), image.Height());
+    Upload(region, image, 0, image.Height());
     return region;
+}
+
+Region Atlas::Outline(const Image& image) {
+    Region region{.isOpaque = image.IsOpaque()};
+    if (region.isOpaque) return region;
+    // The filter reads a pixel beyond the place that it samples.
+    const auto [left, top, right, bottom] = image.OpaqueInterior();
+    if (right - left > 2 && bottom - top > 2) {
+        const Vec2 size(static_cast<float>(image.Width()), static_cast<float>(image.Height()));
+        region.opaqueMin = Vec2(left + 1, top + 1) / size;
+        region.opaqueMax = Vec2(right - 1, bottom - 1) / size;
+    }
+    return region;
+}
+
+Region Atlas::AddBlank(Region outline, int width, int height) {
+    outline.texture = NewTexture(width, height);
+    return outline;
+}
+
+void Atlas::Upload(const Region& region, const Image& image, int top, int rows) {
+    const SDL_Rect place{0, top, image.Width(), rows};
+    SDL_UpdateTexture(region.texture.get(), &place, &image.At(0, top),
+                      image.Width() * static_cast<int>(sizeof(Image::Pixel)));
 }
 
 void Atlas::Clear() {

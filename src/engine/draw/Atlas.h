@@ -34,6 +34,12 @@ public:
     Region Add(const Image& image);
     // For an image that will be replaced: its memory goes with its region.
     Region AddAlone(const Image& image);
+    // AddAlone in steps, for a large image that no one frame should wait for. Outline only reads the image,
+    // on any thread, and gives a region without its texture; AddBlank gives it a blank one, which Upload
+    // fills a band of rows at a time.
+    static Region Outline(const Image& image);
+    Region AddBlank(Region outline, int width, int height);
+    static void Upload(const Region& region, const Image& image, int top, int rows);
 
     int PageCount() const { return pageCount_; }
     void Clear();

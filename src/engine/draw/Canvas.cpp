@@ -258,6 +258,7 @@ float Canvas::PixelsPerUnit() const {
     return std::min(Size().x / Screen::kDesignWidth, Size().y / Screen::kDesignHeight);
 }
 const std::optional<Rect>& Canvas::Clip() const { return state_->clip; }
+bool Canvas::WaitForArt() { return state_->textures.WaitForArt(); }
 int Canvas::RasterisedCount() const { return state_->textures.RasterisedCount(); }
 int Canvas::GlyphCount() const { return state_->textures.GlyphCount(); }
 

@@ -69,6 +69,10 @@ public:
     void Gather(const std::function<void()>& draw);
     bool IsGathering() const;
 
+    // Returns once the art that is being rasterised off the frame is done and uploaded: true if there was
+    // any, which the next frame shows.
+    bool WaitForArt();
+
     // For tests and benchmarks: how many pictures and how many characters the canvas has ever rasterised.
     int RasterisedCount() const;
     int GlyphCount() const;

@@ -182,6 +182,8 @@ Canvas& Display::BeginFrame(Pictures& pictures, Fonts& fonts) {
     return *state_->canvas;
 }
 
+bool Display::WaitForArt() { return state_->canvas->WaitForArt(); }
+
 Image Display::ReadPixels() {
     state_->canvas->Flush();
     const Vec2 size = state_->canvas->Size();

@@ -43,6 +43,9 @@ public:
 
     // Clears the canvas and rasterises what has been preloaded. Pass the same two on every call.
     Canvas& BeginFrame(Pictures& pictures, Fonts& fonts);
+    // So that a screenshot comes out the same every time: returns once the art that is being rasterised off
+    // the frame is done, true if the next frame shows some.
+    bool WaitForArt();
     // The frame drawn so far, without the bars. Call it before Present.
     Image ReadPixels();
     void Present();

@@ -97,6 +97,10 @@ void Pictures::Preload(std::string_view name, float scale) {
     if (const Picture* picture = Find(name)) preloads_.push_back({picture, scale});
 }
 
+void Pictures::PreloadWhenNeeded(std::string_view name, float scale) {
+    if (const Picture* picture = Find(name)) preloads_.push_back({picture, scale, /*isWhenNeeded=*/true});
+}
+
 void Pictures::Release() {
     preloads_.clear();
     ++releaseCount_;

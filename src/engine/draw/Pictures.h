@@ -53,6 +53,7 @@ public:
     struct Preloaded {
         const Picture* picture = nullptr;
         float scale = 1;
+        bool isWhenNeeded = false;
     };
 
     static Pictures& Get();
@@ -72,6 +73,10 @@ public:
     // Has the picture rasterised before the next frame is drawn. Drawing it at that scale, or at down to
     // half of it, then costs no time in mid-play.
     void Preload(std::string_view name, float scale = 1);
+    // For a larger scale that a scene may never show, such as a board zoomed in. A large picture is
+    // rasterised at it off the frame, the first time that it is drawn larger than it has been rasterised,
+    // and is drawn from the largest raster it has until then; a small one is preloaded.
+    void PreloadWhenNeeded(std::string_view name, float scale);
     // Forgets the preloads and what the painters have made, and has the canvas free every texture. Call it
     // before building the next scene, and Find a picture again before drawing it.
     void Release();

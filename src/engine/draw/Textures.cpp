@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "engine/draw/Pictures.h"
+#include "engine/draw/Rasterise.h"
 
 namespace hangars {
 namespace {
@@ -22,6 +23,11 @@ constexpr float kSmallestMovingSide = 48;
 // Atlas pages only ever fill up. Past this many, everything is dropped and what is still shown comes back.
 constexpr int kMaxPages = 12;
 
+// Smaller art costs little to keep, and is preloaded even where it may never be needed.
+constexpr float kLeastPixelsMadeWhenNeeded = 1024 * 1024;
+// How much of a raster made off the frame one frame uploads, in pixels: a few milliseconds' work.
+constexpr int kUploadedPerFrame = 1024 * 1024;
+
 // How far a raster may be from the size at which it is drawn. Beyond twice, filtering skips pixels.
 constexpr float kSmallestRatio = 0.97F;
 constexpr float kLargestRatioAtRest = 1.25F;
@@ -29,42 +35,6 @@ constexpr float kLargestRatioMoving = 2;
 
 float LongSide(const Picture& picture) { return std::max(picture.size.x, picture.size.y); }
 
-int Pixels(float length) { return std::max(1, static_cast<int>(std::lround(length))); }
-
-std::array<int, 2> PixelSize(const Picture& picture, float pixelsPerPictureUnit) {
-    return {Pixels(picture.size.x * pixelsPerPictureUnit), Pixels(picture.size.y * pixelsPerPictureUnit)};
-}
-
-Image Render(const Picture& picture, float pixelsPerPictureUnit) {
-    const auto [width, height] = PixelSize(picture, pixelsPerPictureUnit);
-    Image image = picture.image.IsEmpty() ? Image::FromSvg(picture.svg, width, height).value_or(Image(1, 1))
-                                          : picture.image.Resized(width, height);
-    image.BleedEdges();
-    return image;
-}
-
-// Puts the bands of a large SVG together, as Render would have made it whole.
-Image Joined(const Picture& picture, float pixelsPerPictureUnit, std::vector<std::optional<Image>>& bands) {
-    const auto [width, height] = PixelSize(picture, pixelsPerPictureUnit);
-    const auto [rasterWidth, rasterHeight] = Image::SvgRasterSize(picture.svg, width, height);
-    if (!std::all_of(bands.begin(), bands.end(), [](const auto& band) { return band.has_value(); })) {
-        return Render(picture, pixelsPerPictureUnit);
-    }
-    Image image(rasterWidth, rasterHeight);
-    int top = 0;
-    for (auto& band : bands) {
-        std::copy_n(band->Data(), static_cast<std::size_t>(band->Width()) * band->Height(),
-                    &image.At(0, top));
-        top += band->Height();
-        band.reset();
-    }
-    if (rasterWidth != width || rasterHeight != height) image = image.Resized(width, height);
-    image.BleedEdges();
-    return image;
-}
-
-// SVG is rasterised on the processor. A few threads take most of the wait out of a scene's first frame.
-constexpr unsigned kMostRasterisingThreads = 4;
 // So that no more pixels wait for the card than one large picture would.
 constexpr float kMostPixelsWaiting = 2 * 1024 * 1024;
 // A larger SVG is cut into bands of about this many pixels, which threads rasterise side by side.
@@ -81,14 +51,78 @@ void Textures::BeginFrame(const Pictures& pictures, float pixelsPerUnit) {
     }
     const auto isReplaced = [](const auto& entry) { return entry.first->revision != entry.second.revision; };
     if (std::erase_if(pictures_, isReplaced) > 0) preloadsDone_ = 0;
+    Bring();
 
     BeginGathering();
     for (; preloadsDone_ < pictures.Preloads().size(); ++preloadsDone_) {
         const Pictures::Preloaded& preloaded = pictures.Preloads()[preloadsDone_];
-        AtScale(*preloaded.picture, preloaded.scale);
-        pictures_[preloaded.picture].isPreloaded = true;
+        const Picture& picture = *preloaded.picture;
+        const float scale = std::min(preloaded.scale, LargestScale(picture));
+        const Vec2 pixels = picture.size * (scale * pixelsPerUnit_);
+        if (!preloaded.isWhenNeeded || pixels.x * pixels.y < kLeastPixelsMadeWhenNeeded) {
+            AtScale(picture, preloaded.scale);
+            pictures_[&picture].isPreloaded = true;
+            continue;
+        }
+        Rasters& rasters = pictures_[&picture];
+        const bool isMade = !rasters.bySize.empty() && rasters.bySize.back().scale >= scale * kSmallestRatio;
+        if (!isMade && !rasters.isLaterStarted) {
+            rasters.revision = picture.revision;
+            rasters.laterScale = scale;
+        }
     }
     RasteriseGathered();
+}
+
+void Textures::StartLater(const Picture& picture, Rasters& rasters) {
+    ++rasterisedCount_;
+    rasters.isLaterStarted = true;
+    offFrame_.Start(picture, rasters.laterScale, rasters.laterScale * pixelsPerUnit_);
+}
+
+bool Textures::WaitForArt() {
+    offFrame_.WaitForAll();
+    bool isBrought = false;
+    while (Bring()) isBrought = true;
+    return isBrought;
+}
+
+// A frame makes the texture, and each of the next ones uploads some of its rows, so that none waits long.
+bool Textures::Bring() {
+    for (OffFrameRasteriser::Done& done : offFrame_.TakeDone()) made_.push_back(std::move(done));
+    if (!arriving_) {
+        while (!made_.empty() && !IsWanted(made_.front())) made_.pop_front();
+        if (made_.empty()) return false;
+        const Image& image = made_.front().image;
+        arriving_ = {atlas_.AddBlank(made_.front().outline, image.Width(), image.Height())};
+        return true;
+    }
+    const OffFrameRasteriser::Done& made = made_.front();
+    const int rows =
+        std::min(made.image.Height() - arriving_->rows, std::max(1, kUploadedPerFrame / made.image.Width()));
+    Atlas::Upload(arriving_->region, made.image, arriving_->rows, rows);
+    arriving_->rows += rows;
+    if (arriving_->rows < made.image.Height()) return true;
+
+    if (IsWanted(made)) {
+        Rasters& rasters = pictures_[made.picture];
+        rasters.laterScale = 0;
+        rasters.isLaterStarted = false;
+        const auto larger = std::find_if(rasters.bySize.begin(), rasters.bySize.end(),
+                                         [&made](const Raster& raster) { return raster.scale > made.scale; });
+        rasters.bySize.insert(larger, {made.scale, arriving_->region});
+    }
+    arriving_.reset();
+    made_.pop_front();
+    return true;
+}
+
+// Unless the scene has gone or the picture has changed since it was started.
+bool Textures::IsWanted(const OffFrameRasteriser::Done& made) {
+    const auto found = pictures_.find(made.picture);
+    if (found == pictures_.end()) return false;
+    const Rasters& rasters = found->second;
+    return rasters.isLaterStarted && rasters.laterScale == made.scale && rasters.revision == made.revision;
 }
 
 // The largest start first, so that the last to finish is a small one, and the largest are cut into bands
@@ -171,7 +205,7 @@ void Textures::RasteriseGathered(const std::function<void()>& meanwhile) {
         lock.unlock();
         std::optional<Image> image;
         if (job.rows == 0) {
-            image = Render(*wish.picture, pixelsPerPictureUnit);
+            image = Rasterised(*wish.picture, pixelsPerPictureUnit);
         } else {
             const auto [width, height] = PixelSize(*wish.picture, pixelsPerPictureUnit);
             image = Image::FromSvgRows(wish.picture->svg, width, height, job.top, job.rows);
@@ -233,6 +267,9 @@ void Textures::Fill(const Wish& wish, const Image& image) {
 }
 
 void Textures::Clear() {
+    offFrame_.DropAll();
+    made_.clear();
+    arriving_.reset();
     pictures_.clear();
     glyphs_.clear();
     wishes_.clear();
@@ -250,9 +287,10 @@ const Region& Textures::AtScale(const Picture& picture, float scale) {
 const Region& Textures::NearScale(const Picture& picture, float scale) {
     const float smallest = kSmallestMovingSide / LongSide(picture) / pixelsPerUnit_;
     scale = std::min(std::max(scale, smallest), LargestScale(picture));
-    const Rasters& rasters = pictures_[&picture];
+    Rasters& rasters = pictures_[&picture];
     const float largestRatio = rasters.isPreloaded ? std::numeric_limits<float>::max() : kLargestRatioMoving;
     if (const Region* region = Reusable(picture, scale, largestRatio)) return *region;
+    if (rasters.laterScale > 0 && !rasters.isLaterStarted) StartLater(picture, rasters);
     if (rasters.isPreloaded) return rasters.bySize.back().region;
     const float nextHalfOctave = std::exp2(std::ceil(2 * std::log2(scale * kSmallestRatio)) / 2);
     return Rasterise(picture, std::min(nextHalfOctave, LargestScale(picture)));
@@ -297,7 +335,7 @@ const Region& Textures::Rasterise(const Picture& picture, float scale) {
         wishes_.push_back({&picture, scale});
         return rasters.bySize.insert(larger, {scale, {}})->region;
     }
-    const Image image = Render(picture, scale * pixelsPerUnit_);
+    const Image image = Rasterised(picture, scale * pixelsPerUnit_);
     return rasters.bySize.insert(larger, {scale, Place(picture, image)})->region;
 }
 

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/draw/Atlas.h"
 #include "engine/draw/Fonts.h"
+#include "engine/draw/Rasterise.h"
 
 namespace hangars {
 
@@ -30,6 +33,9 @@ public:
     // Drops what is out of date and rasterises what has been preloaded.
     void BeginFrame(const Pictures& pictures, float pixelsPerUnit);
     void Clear();
+    // Returns once the art that is being rasterised off the frame is done and uploaded: true if there was
+    // any, which the next frame shows.
+    bool WaitForArt();
 
     // While gathering, the pictures that are asked for are only noted, and their regions are blank. Then they
     // are rasterised together, on several threads.
@@ -56,6 +62,16 @@ private:
         std::vector<Raster> bySize;
         int revision = 0;
         bool isPreloaded = false;
+        // Preloaded for when it is needed: rasterised off the frame the first time that the picture is drawn
+        // larger than every raster it has, which stand in for it meanwhile.
+        float laterScale = 0;
+        bool isLaterStarted = false;
+    };
+
+    // A raster made off the frame on its way to the card, with so many of its rows.
+    struct Arriving {
+        Region region;
+        int rows = 0;
     };
 
     struct Wish {
@@ -65,6 +81,10 @@ private:
 
     // Puts a gathered raster in its place.
     void Fill(const Wish& wish, const Image& image);
+    void StartLater(const Picture& picture, Rasters& rasters);
+    // One step of bringing art that was made off the frame to the card; false when there is none.
+    bool Bring();
+    bool IsWanted(const OffFrameRasteriser::Done& made);
     const Region* Reusable(const Picture& picture, float scale, float largestRatio);
     const Region& Rasterise(const Picture& picture, float scale);
     // Rasterised SVG shares the atlas; an image has a region alone, whose memory goes with it.
@@ -81,6 +101,11 @@ private:
     std::size_t preloadsDone_ = 0;
     int rasterisedCount_ = 0;
     int glyphCount_ = 0;
+    // Made off the frame, to be uploaded: the first one is arriving.
+    std::deque<OffFrameRasteriser::Done> made_;
+    std::optional<Arriving> arriving_;
+    // Last, so that its thread stops first.
+    OffFrameRasteriser offFrame_;
 };
 
 }  // namespace hangars

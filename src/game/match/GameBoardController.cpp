@@ -132,6 +132,7 @@ void GameBoardController::ShowBoardPicture() {
     if (mapId == rules::kDangerZoneBoard) picture += TwoSeatSuffix(players);
     if (!map->bomberLands.empty()) picture += "_dz";
     imgMap->sprite = std::move(picture);
+    imgMap->atRest = mapId == rules::kDangerZoneBoard ? kSmallBoardEnlargement : 1;
 }
 
 void GameBoardController::InitGameBoard() {

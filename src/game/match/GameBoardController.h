@@ -250,6 +250,8 @@ public:
 
 private:
     static constexpr float kZoomOutWait = 0.5F;
+    // The danger zone's board is smaller, and the camera shows it that much larger.
+    static constexpr float kSmallBoardEnlargement = 1.3F;
 
     // Setting up.
     void FirstInit();

@@ -19,7 +19,6 @@ namespace {
 
 constexpr Vec2 kDesign{Screen::kDesignWidth, Screen::kDesignHeight};
 constexpr float kLocalBoardBottom = 259.2F;  // Above the design screen's lower edge.
-constexpr float kSmallBoardEnlargement = 1.3F;
 
 // In a local game the dice camera starts this high, and rises with the screen's extra height.
 constexpr float kDiceCameraBottom = 0.02F;
