@@ -33,6 +33,25 @@ TEST(MatchArt, NothingIsRasterisedBetweenTheFirstFrameAndTheResult) {
     EXPECT_EQ(PicturesRasterised(game), atFirst);
 }
 
+// The board zoomed in is four times the pixels, which most matches never show. The danger zone's board is
+// shown larger at rest, and has a raster of that size from the start.
+TEST(MatchArt, TheBoardIsRasterisedLargerOnlyOnceThePlayerZoomsIn) {
+    for (const int board : {0, rules::kDangerZoneBoard}) {
+        Driver game;
+        game.StartLocal({.red = Seat::Human, .blue = Seat::Human, .board = board});
+        game.Wait(1);
+        const int atFirst = PicturesRasterised(game);
+        game.Wait(1);
+        EXPECT_EQ(PicturesRasterised(game), atFirst) << board;
+
+        const Vec2 plane = game.PlaceOf(game.Find("Plane_red"));
+        game.TapAt(plane);
+        game.TapAt(plane);
+        game.Wait(1);
+        EXPECT_EQ(PicturesRasterised(game), atFirst + 1) << board;
+    }
+}
+
 // What the opponent sends: each emotion, each thrown item, its flight and its hit.
 TEST(MatchArt, NothingThatPlayersSendIsRasterisedOnline) {
     TestServer server;
