@@ -24,7 +24,7 @@ constexpr float kSmallestMovingSide = 48;
 constexpr int kMaxPages = 12;
 
 // Smaller art costs little to keep, and is preloaded even where it may never be needed.
-constexpr float kLeastPixelsMadeWhenNeeded = 1024 * 1024;
+constexpr int kLeastPixelsMadeWhenNeeded = 1024 * 1024;
 // How much of a raster made off the frame one frame uploads, in pixels: a few milliseconds' work.
 constexpr int kUploadedPerFrame = 1024 * 1024;
 
@@ -58,14 +58,14 @@ void Textures::BeginFrame(const Pictures& pictures, float pixelsPerUnit) {
         const Pictures::Preloaded& preloaded = pictures.Preloads()[preloadsDone_];
         const Picture& picture = *preloaded.picture;
         const float scale = std::min(preloaded.scale, LargestScale(picture));
-        const Vec2 pixels = picture.size * (scale * pixelsPerUnit_);
-        if (!preloaded.isWhenNeeded || pixels.x * pixels.y < kLeastPixelsMadeWhenNeeded) {
+        const auto [width, height] = PixelSize(picture, scale * pixelsPerUnit_);
+        if (!preloaded.isWhenNeeded || width * height < kLeastPixelsMadeWhenNeeded) {
             AtScale(picture, preloaded.scale);
             pictures_[&picture].isPreloaded = true;
             continue;
         }
+        const bool isMade = Reusable(picture, scale, std::numeric_limits<float>::max()) != nullptr;
         Rasters& rasters = pictures_[&picture];
-        const bool isMade = !rasters.bySize.empty() && rasters.bySize.back().scale >= scale * kSmallestRatio;
         if (!isMade && !rasters.isLaterStarted) {
             rasters.revision = picture.revision;
             rasters.laterScale = scale;
@@ -108,9 +108,7 @@ bool Textures::Bring() {
         Rasters& rasters = pictures_[made.picture];
         rasters.laterScale = 0;
         rasters.isLaterStarted = false;
-        const auto larger = std::find_if(rasters.bySize.begin(), rasters.bySize.end(),
-                                         [&made](const Raster& raster) { return raster.scale > made.scale; });
-        rasters.bySize.insert(larger, {made.scale, arriving_->region});
+        Insert(rasters, {made.scale, arriving_->region});
     }
     arriving_.reset();
     made_.pop_front();
@@ -328,15 +326,19 @@ const Region& Textures::Rasterise(const Picture& picture, float scale) {
     ++rasterisedCount_;
     Rasters& rasters = pictures_[&picture];
     rasters.revision = picture.revision;
-    const auto larger = std::find_if(rasters.bySize.begin(), rasters.bySize.end(),
-                                     [scale](const Raster& raster) { return raster.scale > scale; });
     // A wish stands in the list at once, so that what would reuse the raster reuses it.
     if (isGathering_) {
         wishes_.push_back({&picture, scale});
-        return rasters.bySize.insert(larger, {scale, {}})->region;
+        return Insert(rasters, {scale, {}});
     }
     const Image image = Rasterised(picture, scale * pixelsPerUnit_);
-    return rasters.bySize.insert(larger, {scale, Place(picture, image)})->region;
+    return Insert(rasters, {scale, Place(picture, image)});
+}
+
+Region& Textures::Insert(Rasters& rasters, Raster raster) {
+    const auto larger = std::find_if(rasters.bySize.begin(), rasters.bySize.end(),
+                                     [&raster](const Raster& other) { return other.scale > raster.scale; });
+    return rasters.bySize.insert(larger, std::move(raster))->region;
 }
 
 Region Textures::Place(const Picture& picture, const Image& image) {

@@ -86,6 +86,8 @@ private:
     bool Bring();
     bool IsWanted(const OffFrameRasteriser::Done& made);
     const Region* Reusable(const Picture& picture, float scale, float largestRatio);
+    // Into its place by size.
+    static Region& Insert(Rasters& rasters, Raster raster);
     const Region& Rasterise(const Picture& picture, float scale);
     // Rasterised SVG shares the atlas; an image has a region alone, whose memory goes with it.
     Region Place(const Picture& picture, const Image& image);
