@@ -91,6 +91,7 @@ struct ServerKeys {
     static constexpr const char* kGameRecords = "gr";  // In "ig" followed by the player's id.
     static constexpr const char* kCoins = "cn";        // In "ig" followed by the player's id.
     static constexpr const char* kFreeCoinAmounts = "fc";
+    static constexpr const char* kDailyRewardAmounts = "drw";  // Days 1 to 7 of the calendar.
 
     // Zone replies and requests.
     static constexpr const char* kIsInMaintenance = "dsl";

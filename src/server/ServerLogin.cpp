@@ -95,7 +95,8 @@ void Server::FinishLogin(Peer& peer, const std::optional<Account>& account, bool
     net::Object data = CoinDesk::LoginData(*account);
     data.PutString(ServerKeys::kServerVersion, kServerVersion)
         .PutInt(ServerKeys::kPlayerCount, peers_.UserCount())
-        .PutObject(ServerKeys::kFreeCoinAmounts, CoinDesk::FreeCoinAmounts(context_.settings));
+        .PutObject(ServerKeys::kFreeCoinAmounts, CoinDesk::FreeCoinAmounts(context_.settings))
+        .PutIntArray(ServerKeys::kDailyRewardAmounts, CoinDesk::DailyRewardAmounts(context_.settings));
     if (wantsRoomGroups) data.PutStringArray(ServerKeys::kRoomGroups, GroupStrings(context_.settings));
     peer.Send(net::MessageType::Login, net::Object()
                                            .PutObject(keys::kUser, net::ToObject(peer.user))

@@ -30,6 +30,17 @@ TEST(Login, AGuestGetsAnAccountTheRoomGroupsAndTheNotice) {
     EXPECT_EQ(guest.Take(EventType::ModeratorMessage).value().message, "Back at noon");
 }
 
+TEST(Login, TheReplySaysWhatThisServerPaysForFreeCoinsAndEachRewardDay) {
+    Table table;
+    table.server.settings.freeCoins.dailyAward = 750;
+    table.server.settings.freeCoins.dailyRewards = {900, 1, 2, 3, 4, 5, 6};
+
+    const Object data = table.AddPlayer().Take(EventType::Login).value().params;
+    EXPECT_THAT(data.GetIntArray(ServerKeys::kDailyRewardAmounts),
+                ::testing::ElementsAre(900, 1, 2, 3, 4, 5, 6));
+    EXPECT_EQ(data.GetObject(ServerKeys::kFreeCoinAmounts).GetInt(ServerKeys::kDailyAward), 750);
+}
+
 TEST(Login, AnIdCannotBeUsedFromAnotherInstallation) {
     Table table;
     ScriptedPlayer& owner = table.AddPlayer();

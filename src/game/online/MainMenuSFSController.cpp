@@ -1,6 +1,9 @@
 // The login and what follows it, and what the player sees of the connection.
 #include "game/online/MainMenuSFSController.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/GameObject.h"
 #include "game/entity/Player.h"
 #include "game/entity/RoomGroup.h"
@@ -103,6 +106,13 @@ void MainMenuSFSController::ReadAccountData(const net::Object& data) {
         for (const char* code :
              {FreeCoinOffers::kBankruptHelp, FreeCoinOffers::kDailyAward, FreeCoinOffers::kLikeReward}) {
             gameUtil->freeCoinAmounts[code] = rules::BoundCoinsAtOnce(amounts.GetInt(code));
+        }
+    }
+    if (data.ContainsKey(ServerKeys::kDailyRewardAmounts)) {
+        const std::vector<int>& days = data.GetIntArray(ServerKeys::kDailyRewardAmounts);
+        if (std::array<int, 7> amounts{}; days.size() == amounts.size()) {
+            std::ranges::transform(days, amounts.begin(), rules::BoundCoinsAtOnce);
+            gameUtil->dailyRewardAmounts = amounts;
         }
     }
 }

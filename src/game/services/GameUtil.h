@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -193,6 +194,8 @@ public:
     WallTime treasureBoxLastGetTime = kEarliestTime;
     // What each free-coin offer pays, by its code, as the server said at the last login.
     std::map<std::string, int, std::less<>> freeCoinAmounts;
+    // What days 1 to 7 of the daily-reward calendar pay, likewise; none from a server that does not say.
+    std::optional<std::array<int, 7>> dailyRewardAmounts;
 
     // Navigation.
     Ref<GUIBase> currentGamePage;

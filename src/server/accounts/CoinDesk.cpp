@@ -69,6 +69,11 @@ net::Object CoinDesk::FreeCoinAmounts(const ServerSettings& settings) {
         .PutInt(Keys::kLikeReward, free.likeReward);
 }
 
+std::vector<int> CoinDesk::DailyRewardAmounts(const ServerSettings& settings) {
+    const auto& days = settings.freeCoins.dailyRewards;
+    return {days.begin(), days.end()};
+}
+
 std::optional<CoinDesk::Reply> CoinDesk::HandleZoneRequest(std::string_view id, std::string_view command,
                                                            const net::Object& params) {
     if (command == Codes::ADD_FREE_COINS) {

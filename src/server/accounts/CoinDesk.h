@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "net/Object.h"
 
@@ -29,6 +30,8 @@ public:
     static net::Object LoginData(const Account& account);
     // Also in the login reply: what each kind of free coins pays on this server, by the kind's code.
     static net::Object FreeCoinAmounts(const ServerSettings& settings);
+    // And what each day of the daily-reward calendar pays.
+    static std::vector<int> DailyRewardAmounts(const ServerSettings& settings);
 
     // "af", "tb.tt", "tb.tr", "dr.dnc" and "dr.ddc". Nothing for any other command.
     std::optional<Reply> HandleZoneRequest(std::string_view id, std::string_view command,

@@ -96,7 +96,9 @@ void DialogDailyRewards::RefreshCoinUIWithEffect(std::int64_t lastCoin, int chan
 }
 
 void DialogDailyRewards::RefreshData() {
-    for (DailyRewardItem* item : dailyRewardItems) item->UpdateCoin(RewardArray.at(item->DayCount - 1));
+    // The server pays its own amounts; the scene's stand for a server that has not said them.
+    const std::array<int, 7>& days = GameUtil::GetInstance().dailyRewardAmounts.value_or(RewardArray);
+    for (DailyRewardItem* item : dailyRewardItems) item->UpdateCoin(days.at(item->DayCount - 1));
 }
 
 void DialogDailyRewards::RefreshRewardState() {

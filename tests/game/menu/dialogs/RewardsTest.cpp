@@ -37,6 +37,26 @@ TEST_F(DailyRewards, AClaimAndADoubledOneArriveWithTheNextLogin) {
     ExpectBalance(kStartingCoins + 200 + 2 * 300);
 }
 
+TEST_F(DailyRewards, TheCalendarShowsWhatThisServerPays) {
+    server.GoDown();
+    game.Kill();
+    game.Launch();
+    Open();
+    EXPECT_EQ(game.TextOf("Day1/LblReward"), Localize("dr_coins", 200)) << "the game's own before a login";
+    Tap("DialogDailyRewards/BtnClose");
+
+    server.ComeUp();
+    server.settings.freeCoins.dailyRewards = {900, 150, 160, 170, 180, 190, 210};
+    Relaunch();
+    Open();
+    EXPECT_EQ(game.TextOf("Day1/LblReward"), Localize("dr_coins", 900));
+    EXPECT_EQ(game.TextOf("Day2/LblReward"), Localize("dr_coins", 150));
+    EXPECT_EQ(game.TextOf("Day7/LblReward"), Localize("dr_coins", 210));
+    Tap("BtnClaim");
+    Relaunch();
+    ExpectBalance(kStartingCoins + 900);
+}
+
 TEST_F(DailyRewards, TheButtonsComeBackAtTheServersMidnight) {
     Open();
     Tap("BtnClaim");
