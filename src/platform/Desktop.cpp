@@ -9,6 +9,7 @@
 #include "platform/analytics/EventFile.h"
 #include "platform/analytics/LocalAnalytics.h"
 #include "platform/device/DesktopDevice.h"
+#include "platform/device/DesktopPictureChooser.h"
 #include "platform/device/FileSystem.h"
 #include "platform/save/DiskStorage.h"
 #include "platform/store/TestStoreClient.h"
@@ -45,6 +46,7 @@ std::unique_ptr<Platform> MakeDesktopPlatform(Settings settings, const std::stri
         *platform, std::make_unique<EventFile>(dataFolder + "/analytics.jsonl"));
     platform->store = std::make_unique<TestStoreClient>(*platform);
     platform->adverts = std::make_unique<HouseAdverts>(platform->executor, platform->overlay);
+    platform->pictures = std::make_unique<DesktopPictureChooser>();
     return platform;
 }
 

@@ -23,6 +23,7 @@ Platform& Platform::Install(std::unique_ptr<Platform> platform) {
         installed.executor.RunPosted();
         installed.http->Deliver();
         installed.adverts->Advance(Clock::Get().realDeltaTime);
+        if (installed.pictures) installed.pictures->Deliver();
     });
     engine.frameEnded.Subscribe(installed, [&installed] { installed.saves->Commit(); });
     return installed;

@@ -15,6 +15,7 @@
 #include "platform/device/Device.h"
 #include "platform/device/Files.h"
 #include "platform/device/JavaBridge.h"
+#include "platform/device/PictureChooser.h"
 #include "platform/save/SaveFiles.h"
 #include "platform/store/Store.h"
 #include "platform/web/HttpClient.h"
@@ -55,7 +56,8 @@ public:
     std::unique_ptr<Analytics> analytics;
     std::unique_ptr<Store> store;
     std::unique_ptr<Adverts> adverts;
-    std::unique_ptr<JavaBridge> java;  // Null anywhere but on Android.
+    std::unique_ptr<JavaBridge> java;          // Null anywhere but on Android.
+    std::unique_ptr<PictureChooser> pictures;  // Null on Android, where the plug-in picks photos.
 };
 
 }  // namespace hangars::platform

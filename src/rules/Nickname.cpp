@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include <utf8proc.h>
 
@@ -20,15 +21,22 @@ constexpr std::array kReservedNames = {kGuestName, "fuck"};
 
 enum class Kind { Base, Mark, Blank, Other };
 
-// A byte that is not UTF-8 becomes the replacement character, which no nickname may hold.
+// The first character of a text that is not empty, and how many bytes it takes. A byte that is not UTF-8
+// reads as the replacement character, which no nickname may hold.
+std::pair<char32_t, std::size_t> FirstCharacter(std::string_view text) {
+    utf8proc_int32_t character = 0;
+    const auto size = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()),
+                                       static_cast<utf8proc_ssize_t>(text.size()), &character);
+    if (size <= 0) return {kReplacementCharacter, 1};
+    return {static_cast<char32_t>(character), static_cast<std::size_t>(size)};
+}
+
 std::u32string Decode(std::string_view text) {
     std::u32string characters;
     while (!text.empty()) {
-        utf8proc_int32_t character = 0;
-        const auto size = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()),
-                                           static_cast<utf8proc_ssize_t>(text.size()), &character);
-        characters += size > 0 ? static_cast<char32_t>(character) : kReplacementCharacter;
-        text.remove_prefix(size > 0 ? size : 1);
+        const auto [character, size] = FirstCharacter(text);
+        characters += character;
+        text.remove_prefix(size);
     }
     return characters;
 }
@@ -91,6 +99,22 @@ bool IsNicknameTooLong(std::string_view name) {
 
 bool IsReservedNickname(std::string_view name) {
     return std::ranges::find(kReservedNames, Folded(name)) != kReservedNames.end();
+}
+
+std::string_view TrimmedNickname(std::string_view name) {
+    while (!name.empty()) {
+        const auto [character, size] = FirstCharacter(name);
+        if (KindOf(character) != Kind::Blank) break;
+        name.remove_prefix(size);
+    }
+    while (!name.empty()) {
+        std::size_t last = name.size() - 1;
+        while (last > 0 && (static_cast<unsigned char>(name[last]) & 0xC0) == 0x80) --last;
+        const auto [character, size] = FirstCharacter(name.substr(last));
+        if (size != name.size() - last || KindOf(character) != Kind::Blank) break;
+        name.remove_suffix(size);
+    }
+    return name;
 }
 
 NicknameFault FindNicknameFault(std::string_view name) {

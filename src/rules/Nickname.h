@@ -21,6 +21,9 @@ bool IsNicknameTooLong(std::string_view name);
 // The reserved names in any case and width, so that nobody passes for a guest.
 bool IsReservedNickname(std::string_view name);
 
+// The name without the blanks at its ends, which are no part of it.
+std::string_view TrimmedNickname(std::string_view name);
+
 // The first of the faults above, or None.
 NicknameFault FindNicknameFault(std::string_view name);
 

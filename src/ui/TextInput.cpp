@@ -132,7 +132,13 @@ void TextInput::Insert(const std::string& typed) {
     const auto limit = static_cast<std::size_t>(characterLimit > 0 ? characterLimit : kLongestText);
     for (char32_t character : DecodeUtf8(typed)) {
         const bool isTaken = takesDigitsOnly ? character >= U'0' && character <= U'9' : !IsControl(character);
-        if (isTaken && text.size() < limit) text.insert(caret++, 1, character);
+        if (!isTaken || text.size() >= limit) continue;
+        text.insert(caret, 1, character);
+        if (fits && !fits(EncodeUtf8(text))) {
+            text.erase(caret, 1);
+        } else {
+            ++caret;
+        }
     }
     if (caret != label->editing->caret) Edit(text, caret);
 }

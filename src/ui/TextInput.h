@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/Component.h"
 
@@ -20,6 +21,8 @@ public:
     Ref<Label> label;
     Ref<GameObject> placeholder;  // Shown while there is no text.
     int characterLimit = 0;       // 0 for none.
+    // Where a limit is more than a count of characters: an edit whose text it refuses is not made.
+    std::function<bool(std::string_view text)> fits;
     bool takesDigitsOnly = false;
 
     std::function<void()> onChange;  // After each edit by the player.

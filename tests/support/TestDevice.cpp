@@ -102,6 +102,25 @@ private:
     std::multimap<double, std::pair<OnReply, HttpReply>> underWay_;  // By the time they are due.
 };
 
+// Answers a frame after it was opened, with what the device says.
+class ScriptedChooser final : public PartOf<PictureChooser> {
+public:
+    using PartOf::PartOf;
+
+    void Choose(const std::string& title, OnAnswer onAnswer) override {
+        if (onAnswer_) return;
+        device_.chooserTitles.push_back(title);
+        onAnswer_ = std::move(onAnswer);
+    }
+
+    void Deliver() override {
+        if (onAnswer_) std::exchange(onAnswer_, {})(device_.pictureChooser);
+    }
+
+private:
+    OnAnswer onAnswer_;
+};
+
 class RecordedEvents final : public PartOf<EventSink> {
 public:
     using PartOf::PartOf;
@@ -134,7 +153,11 @@ std::unique_ptr<Platform> TestDevice::MakePlatform() {
     made->analytics = std::make_unique<RecordedAnalytics>(*made, *this);
     made->store = std::make_unique<TestStoreClient>(*made);
     made->adverts = std::make_unique<HouseAdverts>(made->executor, made->overlay);
-    if (plugin) made->java = plugin->MakeBridge(made->executor);
+    if (plugin) {
+        made->java = plugin->MakeBridge(made->executor);
+    } else {
+        made->pictures = std::make_unique<ScriptedChooser>(*this);
+    }
     return made;
 }
 

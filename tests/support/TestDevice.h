@@ -11,6 +11,7 @@
 #include "platform/Settings.h"
 #include "platform/analytics/EventSink.h"
 #include "platform/device/Device.h"
+#include "platform/device/PictureChooser.h"
 #include "platform/save/SaveStorage.h"
 #include "platform/web/HttpClient.h"
 #include "support/FakePlugin.h"
@@ -35,6 +36,8 @@ struct TestDevice {
     platform::Settings settings;
     std::string installationToken = std::string(64, 'a');  // Each device on one server needs its own.
     std::optional<FakePlugin> plugin;                      // With one, the device is an Android.
+    // Anywhere else the desktop's picture chooser gives this answer, a frame after it was opened.
+    platform::PictureChooser::Answer pictureChooser{.hasChooser = false};
 
     // Read whenever the game asks.
     float dpi = 160;
@@ -53,6 +56,7 @@ struct TestDevice {
     std::vector<platform::HttpRequest> requests;
     std::vector<platform::AnalyticsEvent> events;
     std::vector<std::string> openedUrls;
+    std::vector<std::string> chooserTitles;
     bool isScreenKeptAwake = false;
 };
 

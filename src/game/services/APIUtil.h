@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -51,8 +52,10 @@ public:
     std::optional<std::string> SavePhotoToFile(const Image* texture, std::string_view photoId,
                                                bool needUpload) const;
     Routine LoadPhotoFromFile(Ref<ui::Sprite> imgPhoto, std::string photoId);
-    // Shrinks the picture that the player picked, shows it and has it uploaded.
-    Routine LoadPhotoFromFileWithRealPath(Ref<ui::Sprite> imgPhoto, std::string path);
+    // Shrinks the picture that the player picked, shows it and has it uploaded. A file that is no picture
+    // that the game can read, or too large a one, changes nothing but calls `onUnusable`.
+    Routine LoadPhotoFromFileWithRealPath(Ref<ui::Sprite> imgPhoto, std::string path,
+                                          std::function<void()> onUnusable = {});
     Routine LoadPhotoFromInternet(Ref<ui::Sprite> imgPhoto, std::string photoId);
 
     // The news item of the last successful check.

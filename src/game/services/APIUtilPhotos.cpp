@@ -62,8 +62,10 @@ Routine APIUtil::LoadPhotoFromFile(Ref<ui::Sprite> imgPhoto, std::string photoId
     if (photo) ShowPhoto(*imgPhoto, photoId, std::move(*photo));
 }
 
-Routine APIUtil::LoadPhotoFromFileWithRealPath(Ref<ui::Sprite> imgPhoto, std::string path) {
+Routine APIUtil::LoadPhotoFromFileWithRealPath(Ref<ui::Sprite> imgPhoto, std::string path,
+                                               std::function<void()> onUnusable) {
     const std::optional<Image> picked = ReadPicture(path);
+    if (!picked && onUnusable) onUnusable();
     if (!picked || !imgPhoto) co_return;
 
     const auto photo = std::make_shared<const Image>(picked->ResizedBilinear(kPhotoSide, kPhotoSide));

@@ -2,6 +2,7 @@
 #include "game/menu/pages/GUISettings.h"
 #include "game/screens/DialogLoading.h"
 #include "game/services/GameUtil.h"
+#include "rules/Nickname.h"
 #include "scenes/menu/InfoParts.h"
 #include "scenes/menu/SideScreens.h"
 #include "scenes/theme/Theme.h"
@@ -53,10 +54,11 @@ void BuildNameField(GameObject& panel, GUISettings& page, Vec2 at) {
                   .fontSize = theme::kSmallText,
                   .colour = theme::kSoftInk,
                   .align = ui::Align::Left});
-    ui::TextInput& input = theme::TextField(
-        panel, "InputNickname",
-        {.hint = "GUISettings_nickname_hint", .at = at, .size = kSize, .characterLimit = 24, .fontSize = 30},
-        [&page] { page.BtnOkClicked(); });
+    ui::TextInput& input =
+        theme::TextField(panel, "InputNickname",
+                         {.hint = "GUISettings_nickname_hint", .at = at, .size = kSize, .fontSize = 30},
+                         [&page] { page.BtnOkClicked(); });
+    input.fits = [](std::string_view name) { return !rules::IsNicknameTooLong(name); };
     input.label->size.x -= 48;
     theme::Sprite(
         *input.gameObject, "Icon",
@@ -72,6 +74,11 @@ void BuildProfile(GameObject& tab, GUISettings& page) {
     GameObject& panel = theme::Panel(tab, "Panel", {.at = {0, -308}, .size = {theme::kContentWidth, 616}});
     page.defaultPhoto = GameUtil::DEFAULT_PHOTO;
     page.imgPhoto = &theme::Avatar(panel, "Photo", {.at = {0, 212}, .size = 140, .colour = theme::kGold});
+    GameObject& photo = *page.imgPhoto->gameObject->Parent();
+    theme::Tappable(photo, {140, 140}, [&page] { page.BtnChangePhotoClicked(); });
+    // A pencil on the frame says that the photo can be changed.
+    theme::Shape(photo, "EditBadge", {.at = {50, -50}, .size = {46, 46}, .colour = theme::kBlue});
+    theme::Sprite(photo, "Edit", {.sprite = "icons/edit", .at = {50, -50}, .size = {26, 26}});
     page.lblPlayerId = &theme::Label(panel, "LblPlayerId", {.at = {0, 116}, .fontSize = 28, .width = 500});
     BuildNameField(panel, page, {0, 14});
     page.lblCoin = &Figure(panel, "LblCoin", "coin", "coin", {-138, -102}, 260);

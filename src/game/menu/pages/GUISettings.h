@@ -8,6 +8,7 @@
 #include "game/menu/widgets/MakerLinks.h"
 #include "game/screens/GUIBase.h"
 #include "game/screens/SpinnerLoan.h"
+#include "platform/device/PictureChooser.h"
 
 namespace hangars {
 
@@ -49,7 +50,8 @@ public:
     // The profile.
     void NameBoxClicked();
     void BtnFBLogoutClicked();
-    void BtnChangePhotoClicked() {}  // The game offers no way to pick a photo.
+    // The avatar: Android's plug-in picks a photo there, and the desktop's own chooser anywhere else.
+    void BtnChangePhotoClicked();
     void OnImagePathReceived(const std::string& path);
     void RefreshPhoto();
     static bool HasInvalidChar(std::string_view name);
@@ -112,6 +114,7 @@ private:
     void RefreshPersonalInfo();
     void UpdatePersonalInfo();
     const char* NicknameFault() const;
+    void OnPictureChosen(const platform::PictureChooser::Answer& answer);
     Routine UpdatePersonalInfoToServer();
     void CommitNickname();
 

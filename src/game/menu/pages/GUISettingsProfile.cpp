@@ -6,6 +6,7 @@
 #include "game/online/MainMenuSFSController.h"
 #include "game/screens/DialogMessage2.h"
 #include "game/services/APIUtil.h"
+#include "game/services/AndroidCommonPlugins.h"
 #include "game/services/GameUtil.h"
 #include "game/services/MyCommon.h"
 #include "game/services/PrefsUtil.h"
@@ -13,6 +14,7 @@
 #include "platform/web/Json.h"
 #include "rules/Nickname.h"
 #include "ui/Label.h"
+#include "ui/Localization.h"
 #include "ui/Sprite.h"
 
 namespace hangars {
@@ -77,7 +79,7 @@ const char* GUISettings::NicknameFault() const {
 }
 
 void GUISettings::UpdatePersonalInfo() {
-    targetNickname = lblPlayerName->Text();
+    targetNickname = rules::TrimmedNickname(lblPlayerName->Text());
     if (const char* fault = NicknameFault()) {
         dialogMessage->Show({.message = fault});
     } else if (targetNickname == currentNickname) {
@@ -119,9 +121,34 @@ void GUISettings::BtnFBLogoutClicked() {
     });
 }
 
+void GUISettings::BtnChangePhotoClicked() {
+    Press([this] {
+        if (AndroidCommonPlugins& android = AndroidCommonPlugins::GetInstance(); android.IsBound())
+            return android.BrowsePhoto(gameObject->name);
+        platform::PictureChooser* chooser = platform::Platform::Get().pictures.get();
+        if (!chooser) return OnPictureChosen({.hasChooser = false});
+        chooser->Choose(ui::Localize("photo_choose"), [page = Ref<GUISettings>(this)](const auto& answer) {
+            if (page) page->OnPictureChosen(answer);
+        });
+    });
+}
+
+void GUISettings::OnPictureChosen(const platform::PictureChooser::Answer& answer) {
+    if (!answer.hasChooser) {
+        dialogMessage->Show({.message = "photo_no_chooser"});
+    } else if (answer.path.empty()) {
+        dialogMessage->Show({.title = "attention", .message = "photo_not_chosen"});
+    } else {
+        OnImagePathReceived(answer.path);
+    }
+}
+
 void GUISettings::OnImagePathReceived(const std::string& path) {
     if (path.empty()) return;
-    StartRoutine(APIUtil::GetInstance().LoadPhotoFromFileWithRealPath(imgPhoto.Get(), path));
+    StartRoutine(APIUtil::GetInstance().LoadPhotoFromFileWithRealPath(
+        imgPhoto.Get(), path, [page = Ref<GUISettings>(this)] {
+            if (page) page->dialogMessage->Show({.message = "photo_unusable"});
+        }));
     hasChangedPhoto = true;
     gameUtil->TrackEvent("Changed_Photo");
 }
