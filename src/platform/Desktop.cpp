@@ -46,7 +46,9 @@ std::unique_ptr<Platform> MakeDesktopPlatform(Settings settings, const std::stri
         *platform, std::make_unique<EventFile>(dataFolder + "/analytics.jsonl"));
     platform->store = std::make_unique<TestStoreClient>(*platform);
     platform->adverts = std::make_unique<HouseAdverts>(platform->executor, platform->overlay);
-    platform->pictures = std::make_unique<DesktopPictureChooser>();
+    const std::string home = Environment("HOME");
+    platform->pictures = std::make_unique<DesktopPictureChooser>(DesktopPictureChooser::Ways{
+        .searchPath = Environment("PATH"), .startFolder = home.empty() ? "/" : home});
     return platform;
 }
 

@@ -1,6 +1,5 @@
 #include "platform/device/DesktopPictureChooser.h"
 
-#include <cstdlib>
 #include <utility>
 
 #include "platform/device/PortalChooser.h"
@@ -13,15 +12,7 @@ constexpr const char* kFilterName = "PNG, JPEG";
 // Both programs say so when the person closes them without choosing.
 constexpr int kCancelled = 1;
 
-std::string Environment(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? value : "";
-}
-
 }  // namespace
-
-DesktopPictureChooser::DesktopPictureChooser()
-    : DesktopPictureChooser(Ways{.searchPath = Environment("PATH")}) {}
 
 DesktopPictureChooser::DesktopPictureChooser(Ways ways) : ways_(std::move(ways)) {}
 
@@ -57,11 +48,10 @@ PictureChooser::Answer DesktopPictureChooser::Ask(const std::string& title) {
         PortalChooser::Result result = PortalChooser::Ask(title, isStopping_);
         if (result.outcome != PortalChooser::Outcome::Unavailable) return {.path = std::move(result.path)};
     }
-    const std::string home = Environment("HOME");
     if (auto answer = AskProgram("zenity", {"--file-selection", "--title=" + title,
                                             std::string("--file-filter=") + kFilterName + " | " + kPatterns}))
         return *answer;
-    if (auto answer = AskProgram("kdialog", {"--title", title, "--getopenfilename", home.empty() ? "/" : home,
+    if (auto answer = AskProgram("kdialog", {"--title", title, "--getopenfilename", ways_.startFolder,
                                              std::string(kPatterns) + "|" + kFilterName}))
         return *answer;
     return {.hasChooser = false};

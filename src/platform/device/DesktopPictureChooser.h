@@ -17,11 +17,10 @@ class DesktopPictureChooser final : public PictureChooser {
 public:
     struct Ways {
         bool asksPortal = true;
-        std::string searchPath;  // Where to look for zenity and kdialog, as PATH says.
+        std::string searchPath;         // Where to look for zenity and kdialog, as PATH says.
+        std::string startFolder = "/";  // Where kdialog opens, such as the home folder.
     };
 
-    // With the portal and the PATH of the environment.
-    DesktopPictureChooser();
     explicit DesktopPictureChooser(Ways ways);
     // Closes a chooser that is still open.
     ~DesktopPictureChooser() override;

@@ -12,7 +12,6 @@ namespace hangars::platform {
 namespace {
 
 using testing::ElementsAre;
-using testing::StartsWith;
 
 // Stand-ins for the desktop's choosers: shell scripts in a folder of their own, which note the arguments they
 // were given, one to a line, and answer as they are told.
@@ -37,7 +36,8 @@ protected:
     static constexpr const char* kTitle = "Choose a \"photo\"; $(exit 3)";
 
     TempFolder folder;
-    DesktopPictureChooser::Ways ways{.asksPortal = false, .searchPath = "relative:" + folder.Path()};
+    DesktopPictureChooser::Ways ways{
+        .asksPortal = false, .searchPath = "relative:" + folder.Path(), .startFolder = "/home/ann"};
 };
 
 TEST_F(DesktopChooser, ZenityIsAskedWithAnArgumentVectorAndItsPathTakenAsItIs) {
@@ -57,7 +57,7 @@ TEST_F(DesktopChooser, ZenityIsAskedWithAnArgumentVectorAndItsPathTakenAsItIs) {
 TEST_F(DesktopChooser, KdialogStandsInForAMissingOrBrokenZenity) {
     StandIn("kdialog", "echo /pictures/me.jpg");
     EXPECT_EQ(Ask().path, "/pictures/me.jpg");
-    EXPECT_THAT(ArgumentsOf("kdialog"), ElementsAre("--title", kTitle, "--getopenfilename", StartsWith("/"),
+    EXPECT_THAT(ArgumentsOf("kdialog"), ElementsAre("--title", kTitle, "--getopenfilename", "/home/ann",
                                                     "*.png *.PNG *.jpg *.JPG *.jpeg *.JPEG|PNG, JPEG"));
 
     // As when it cannot open a window.
