@@ -39,7 +39,9 @@ std::string ChildProcess::Find(const std::string& program, const std::string& se
         const std::string folder = searchPath.substr(begin, end - begin);
         // An empty entry would mean the working folder, which is no place to look for a program.
         if (!folder.empty() && folder.front() == '/') {
-            std::string path = folder + "/" + program;
+            std::string path = folder;
+            path += '/';
+            path += program;
             if (access(path.c_str(), X_OK) == 0) return path;
         }
         begin = end + 1;
@@ -58,6 +60,7 @@ ChildProcess::Result ChildProcess::Run(const std::vector<std::string>& arguments
     posix_spawn_file_actions_adddup2(actions.Get(), ends[1], STDOUT_FILENO);
     posix_spawn_file_actions_addopen(actions.Get(), STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
 

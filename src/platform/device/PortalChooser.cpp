@@ -132,7 +132,7 @@ PortalChooser::Result PortalChooser::Ask(const std::string& title, const std::at
         sd_bus_message_close_container(call.get()) < 0)
         return {};
 
-    sd_bus_error error = SD_BUS_ERROR_NULL;
+    sd_bus_error error{};  // As SD_BUS_ERROR_NULL, which is C.
     sd_bus_message* replied = nullptr;
     const int called = sd_bus_call(bus.get(), call.get(), 0, &error, &replied);
     sd_bus_error_free(&error);
