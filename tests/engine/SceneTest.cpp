@@ -82,6 +82,35 @@ TEST(Scene, AnAssemblyThatLeavesARequiredReferenceUnsetLogsItBeforeAnythingWakes
     EXPECT_FALSE(game.HasLogged("page/late"));
 }
 
+// Every required reference is checked, whichever was declared first.
+struct Gauge : Component {
+    Required<GameObject> needle{this, "needle"};
+    Required<GameObject> dial{this, "dial"};
+    Required<GameObject> caption{this, "caption"};
+};
+
+TEST(Scene, EachRequiredReferenceOfAComponentIsCheckedOnItsOwn) {
+    EngineDriver game;
+    game.ExpectError("was built without");
+    game.Load([](Scene& scene) {
+        GameObject& panel = scene.CreateRoot("panel");
+        Gauge& first = panel.CreateChild("first").Add<Gauge>();
+        first.dial = &panel;
+        first.caption = &panel;
+        Gauge& middle = panel.CreateChild("middle").Add<Gauge>();
+        middle.needle = &panel;
+        middle.caption = &panel;
+        Gauge& last = panel.CreateChild("last").Add<Gauge>();
+        last.needle = &panel;
+        last.dial = &panel;
+    });
+    EXPECT_TRUE(game.HasLogged("Gauge on panel/first was built without its needle"));
+    EXPECT_TRUE(game.HasLogged("Gauge on panel/middle was built without its dial"));
+    EXPECT_TRUE(game.HasLogged("Gauge on panel/last was built without its caption"));
+    EXPECT_FALSE(game.HasLogged("panel/first was built without its dial"));
+    EXPECT_FALSE(game.HasLogged("panel/last was built without its needle"));
+}
+
 TEST(Scene, ALoadFromInsideACallbackWaitsForTheEndOfTheFrameAndSparesWhatIsKept) {
     Trace trace;
     EngineDriver game;

@@ -36,6 +36,50 @@ TEST_F(Settling, WaitsForTheLastRoutineDelayedCallAndTweenAndWhatTheySetOff) {
     EXPECT_TRUE(game.Use().Pending().empty());
 }
 
+// Sets off a call that is due in the next frame on every other frame, so that every second frame is quiet.
+struct Blinker : Component {
+    int frames = 0;
+    int blips = 0;
+    void Update() override {
+        if (frames++ % 2 == 0 && frames < 40) Invoke("Blip", 0.001F, [this] { ++blips; });
+    }
+};
+
+TEST_F(Settling, NeedsItsQuietFramesInARow) {
+    Blinker& blinker = panel.Add<Blinker>();
+    game.Step();
+    game.Settle();
+    EXPECT_EQ(blinker.blips, 20);
+}
+
+// What the new scene's components set off when they start.
+struct Opening : Component {
+    std::string* done = nullptr;
+    void Start() override {
+        Invoke("Opened", 0.5F, [this] { *done = "opened"; });
+    }
+};
+
+TEST_F(Settling, WaitsForARequestedSceneAndWhatItsFirstFrameSetsOff) {
+    std::string done;
+    Scene::Get().Register("next",
+                          [&](Scene& scene) { scene.CreateRoot("Page").Add<Opening>().done = &done; });
+    const std::vector<std::string> loading = {"the scene's load"};
+
+    // A load is on its way from when it is asked for until the new scene's first frame has run.
+    Scene::Get().Load("next");
+    EXPECT_EQ(game.Use().Pending(), loading);
+    game.Step();
+    EXPECT_EQ(game.Use().Pending(), loading);
+    game.Step();
+    EXPECT_EQ(done, "");
+    EXPECT_THAT(game.Use().Pending(), testing::ElementsAre(testing::HasSubstr("\"Opened\"")));
+
+    Scene::Get().Load("next");
+    game.Settle();
+    EXPECT_EQ(done, "opened");
+}
+
 TEST_F(Settling, LeavesOutWhatLoopsForeverAndWhatTheDriverCountsAsStanding) {
     tween::Rotate(panel, 360, 1).SetLoops(Tween::kForever);
     game.standing = {"\"Pulse\""};

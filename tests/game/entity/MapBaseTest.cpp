@@ -85,6 +85,21 @@ TEST(MapBase, AFlightHitsThePlanesUnderItLandByLand) {
     EXPECT_THAT(board.Map().GetPlanesCrashedInLandingLane(board.Seats(), 35), IsEmpty());
 }
 
+TEST(MapBase, OnTheSharedTrunkAFlightSendsHomeEveryPlaneInTheLanesItCrosses) {
+    SeatedBoard board(11);
+    const auto& red = board.Red().planes;
+    const auto& blue = board.Blue().planes;
+    // The flight from 48 to 33 crosses the four lanes at 59, 66, 73 and 80: red's own lane too.
+    board.Place(board.Red(), {59, kHome, 33, kHome});
+    board.Place(board.Blue(), {73, 80, 66, 72});
+
+    EXPECT_THAT(board.Map().GetPlanesCrashedInLandingLane(board.Seats(), 33),
+                ElementsAre(red[0].Get(), blue[2].Get(), blue[0].Get(), blue[1].Get()));
+    board.Place(board.Blue(), {kHome, kHome, kHome, kHome});
+    board.Place(board.Red(), {kHome, kHome, 33, kHome});
+    EXPECT_THAT(board.Map().GetPlanesCrashedInLandingLane(board.Seats(), 33), IsEmpty());
+}
+
 TEST(MapBase, StackModeLeavesOutTheMovingPlanesInPlaceOfTheIgnoredOne) {
     SeatedBoard board;
     const auto& red = board.Red().planes;

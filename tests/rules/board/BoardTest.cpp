@@ -178,6 +178,8 @@ TEST(Board, OnlyTheRightColourFliesFromAFlyPoint) {
         {10, RED, 12, 0},
         {10, GREEN, 12, kStays},
         {11, YELLOW, 49, 32, {58, 65, 72, 79}},
+        {11, BLUE, 48, 33, {59, 66, 73, 80}},
+        {11, GREEN, 50, 31, {57, 64, 71, 78}},
         {11, NONE, 47, 34, {60, 67, 74, 81}},
         {11, RED, 51, kStays},
     };

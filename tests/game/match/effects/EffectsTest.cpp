@@ -26,6 +26,27 @@ TEST(Effects, ABannerThatIsShownAgainStaysItsFullTime) {
     EXPECT_EQ(banner.gameObject->localPosition.x, GameBoardMessageController::kParkingX);
 }
 
+TEST(Effects, ABannerGrowsForHalfASecondHoldsForHalfASecondAndFadesForOne) {
+    Driver game;
+    game.StartLocal({.red = Seat::Human, .blue = Seat::Human});
+    GameBoardMessageController& banner = *game.Match().msgRolledAgain;
+    banner.Show();
+    const struct {
+        double at;
+        bool isOnBoard;
+        bool isWhole;
+    } moments[] = {{0.45, true, false}, {0.55, true, true}, {0.95, true, true},
+                   {1.1, true, false},  {1.9, true, false}, {2.1, false, false}};
+    double waited = 0;
+    for (const auto& moment : moments) {
+        game.Wait(moment.at - waited);
+        waited = moment.at;
+        SCOPED_TRACE(testing::Message() << moment.at << " s after it was shown");
+        EXPECT_EQ(banner.gameObject->localPosition.x == 0, moment.isOnBoard);
+        EXPECT_EQ(banner.picture->alpha == 1, moment.isWhole);
+    }
+}
+
 TEST(Effects, ThePathParticleHopsToTheDestinationAndThenGoes) {
     Driver game;
     game.StartLocal({.red = Seat::Human, .blue = Seat::Human});

@@ -1,3 +1,4 @@
+#include "engine/sound/SilentSound.h"
 #include "game/menu/SignedIn.h"
 #include "game/menu/dialogs/DialogDailyRewards.h"
 #include "game/menu/dialogs/DialogFreeCoin.h"
@@ -150,6 +151,28 @@ TEST_F(CoinPopups, TheTreasureBoxPaysAfterFourHours) {
     game.Settle();
     EXPECT_FALSE(game.IsShown("CoinEffect"));
     ExpectBalance(kStartingCoins + prize);
+}
+
+TEST_F(CoinPopups, TheCoinsFallWithNineChimesAndAreGoneFourSecondsLater) {
+    const auto chimes = [this] {
+        return static_cast<SilentSound&>(game.Use().Audio()).TimesPlayed("Audio/GetCoins");
+    };
+    Tap("BtnTreasureBox");
+    server.Step(4 * kHour);
+    const int before = chimes();
+    game.Tap("BtnTreasureBox");
+    game.WaitFor("CoinEffect");
+    // The first chime comes with the coins, then one every 0.22 s (a wait ends on a frame, a little later).
+    EXPECT_EQ(chimes() - before, 1);
+    game.Wait(1.7);
+    EXPECT_EQ(chimes() - before, 8);
+    game.Wait(0.3);
+    EXPECT_EQ(chimes() - before, 9);
+    game.Wait(1.9);
+    EXPECT_TRUE(game.IsShown("CoinEffect"));
+    game.Wait(0.3);
+    EXPECT_FALSE(game.IsShown("CoinEffect"));
+    EXPECT_EQ(chimes() - before, 9);
 }
 
 TEST_F(CoinPopups, WithTheServerDownTheTreasureBoxSaysSoEveryTime) {
