@@ -3,11 +3,8 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
-#include "game/match/GameBoardController.h"
 #include "game/online/GameBoardSFSController.h"
 #include "game/screens/Buttons.h"
-#include "game/services/AdsUtil.h"
-#include "game/services/GameUtil.h"
 #include "net/MemoryNetwork.h"
 #include "support/Driver.h"
 #include "support/OnlineTable.h"
