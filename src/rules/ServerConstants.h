@@ -64,6 +64,9 @@ struct ServerConstants {
     static constexpr int QUICK_MODE_PlANE_WIN_COUNT = 1;
 };
 
+// Why a "dy" says no: the answer, or an offer that ended unanswered. A game that reads only "rp" sees a no.
+enum class DrawOfferEnd { Answered = 0, Lapsed = 1, AnswererAway = 2 };
+
 // The keys of the parameter objects that the codes above carry, by message. A key names one value only within
 // its message: "sp" is the pass flag of a roll report and the seconds of a rejoin reply. PLAYER_INDEX,
 // SENDER_INDEX and TIME_PASSED above are keys as well.
@@ -142,6 +145,7 @@ struct ServerKeys {
 
     // Draw, chat, throw items and play again.
     static constexpr const char* kIsDrawAccepted = "rp";
+    static constexpr const char* kDrawOfferEnd = "de";  // In "dy": a DrawOfferEnd, absent for an answer.
     static constexpr const char* kEmotion = "em";
     static constexpr const char* kMessage = "mg";
     static constexpr const char* kItemType = "it";

@@ -263,12 +263,22 @@ TEST(MatchEnd, ADrawTakesTheOpponentsYesToAnOpenOffer) {
               Object().PutInt(ServerConstants::SENDER_INDEX, 1).PutBool(ServerKeys::kIsDrawAccepted, false));
     EXPECT_FALSE(table[0].Take(ServerConstants::DRAW_REPLY));
 
+    // An offer that nobody answers in time lapses, and both players hear so; the answer is too late then.
+    while (table[1].Take(ServerConstants::DRAW_REPLY)) {
+    }
     say(0, GameCommand(ServerConstants::DRAW_REQUEST));
-    table.Pass(kMinute);
+    table.Pass(29 * kSecond);
+    for (int seat : {0, 1}) EXPECT_FALSE(table[seat].Take(ServerConstants::DRAW_REPLY));
+    table.Pass(2 * kSecond);
+    for (int seat : {0, 1}) {
+        EXPECT_EQ(table[seat].Take(ServerConstants::DRAW_REPLY),
+                  Object()
+                      .PutInt(ServerConstants::SENDER_INDEX, 1)
+                      .PutBool(ServerKeys::kIsDrawAccepted, false)
+                      .PutInt(ServerKeys::kDrawOfferEnd, static_cast<int>(rules::DrawOfferEnd::Lapsed)));
+    }
     say(1, GameCommand(ServerConstants::DRAW_REPLY), true);
-    EXPECT_EQ(table[0].Take(ServerConstants::DRAW_REPLY),
-              Object().PutInt(ServerConstants::SENDER_INDEX, 1).PutBool(ServerKeys::kIsDrawAccepted, false))
-        << "the offer has lapsed";
+    EXPECT_FALSE(table[0].Take(ServerConstants::DRAW_REPLY));
 
     say(0, GameCommand(ServerConstants::DRAW_REQUEST));
     say(1, GameCommand(ServerConstants::DRAW_REPLY), true);

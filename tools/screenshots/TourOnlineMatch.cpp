@@ -84,6 +84,40 @@ void TourTwoPlayers(const Studio& studio) {
     studio.Shoot(red, "online_connection_lost");
 }
 
+// Blue's device was stopped when the offer came, as a phone in the background is: twenty seconds after the
+// offer its prompt still has its place, also after the chat has been open. The next offer lapses meanwhile.
+void TourDrawOfferOnAStoppedDevice(const Studio& studio) {
+    TestServer server;
+    server.settings.match.silenceBeforeHelp = 10 * server::kMinute;
+    Driver red(studio.Options(&server));
+    Driver blue(studio.Options(&server));
+    MeetByQuickMatch(red, blue);
+    red.Wait(3);
+    const auto offerWhileStopped = [&](double seconds) {
+        blue.isFrozen = true;
+        DriverOf(red).BtnDrawClicked();
+        const server::Milliseconds at = server.clock.Now();
+        red.Wait(seconds);
+        blue.isFrozen = false;
+        return at;
+    };
+
+    const server::Milliseconds offeredAt = offerWhileStopped(12);
+    blue.WaitFor("DialogBottomMessage");
+    blue.Tap("BtnChat");
+    blue.Wait(1);
+    blue.Tap("DialogChat/BtnClose");
+    red.WaitUntil([&] { return server.clock.Now() - offeredAt >= 20 * server::kSecond; });
+    studio.Shoot(blue, "online_draw_offer_20s");
+    blue.Tap("DialogBottomMessage/BtnNo");
+    red.Wait(6);
+
+    offerWhileStopped(27);
+    red.Wait(3.5);
+    studio.Shoot(red, "online_draw_lapsed");
+    studio.Shoot(blue, "online_draw_lapsed_asked");
+}
+
 void TourFourPlayers(const Studio& studio) {
     TestServer server;
     const Driver::Options options = studio.Options(&server);
@@ -106,6 +140,7 @@ void TourFourPlayers(const Studio& studio) {
 // The seat panels and their bubbles, for two and four players and on a turned board.
 void TourOnlineMatch(const Studio& studio) {
     TourTwoPlayers(studio);
+    TourDrawOfferOnAStoppedDevice(studio);
     TourFourPlayers(studio);
 }
 

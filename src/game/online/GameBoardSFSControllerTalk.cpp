@@ -63,10 +63,17 @@ void GameBoardSFSController::ReplyDrawRequest(bool isAccept) {
 void GameBoardSFSController::OnDrawReply(const net::Object& params) {
     isWaitingDrawReply = false;
     if (stage_ != Stage::Playing || !SeatAt(GetSenderIndex(params))) return;
-    if (params.GetBool(ServerKeys::kIsDrawAccepted)) {
-        EndGame(EndGameType::Draw);
+    if (params.GetBool(ServerKeys::kIsDrawAccepted)) return EndGame(EndGameType::Draw);
+
+    const auto end = static_cast<rules::DrawOfferEnd>(params.GetInt(ServerKeys::kDrawOfferEnd, 0));
+    if (end == rules::DrawOfferEnd::Lapsed) {
+        // Both hear it, and the one who was asked no longer answers.
+        if (IAmSender(params)) dialogBottomMessage->WithdrawDrawRequest();
+        dialogBottomMessage->ShowMessage(BoardMessageType::DrawLapsed);
     } else if (!IAmSender(params)) {
-        dialogBottomMessage->ShowMessage(BoardMessageType::DrawRejected);
+        dialogBottomMessage->ShowMessage(end == rules::DrawOfferEnd::AnswererAway
+                                             ? BoardMessageType::DrawOpponentGone
+                                             : BoardMessageType::DrawRejected);
     }
 }
 

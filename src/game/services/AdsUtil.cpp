@@ -57,7 +57,7 @@ void AdsUtil::CreateBannerAds() {
 }
 
 void AdsUtil::DisplayBannerAds() {
-    if (!displayAds) return;
+    if (!displayAds || (bannerPlaceTaker && bannerPlaceTaker->ActiveInHierarchy())) return;
     if (!hasBannerAdsInited) CreateBannerAds();
     ShowBannerAds();
 }

@@ -15,6 +15,7 @@ class FullScreenAd;
 class DialogDailyRewards;
 class DialogEndGame;
 class DialogPause;
+class GameObject;
 
 // The bottom banner, the interstitial and the rewarded video, and the switch that allows adverts. The engine
 // owns it.
@@ -57,6 +58,8 @@ public:
     Ref<DialogPause> dialogPause;
     Ref<DialogEndGame> dialogEndGame;
     Ref<DialogDailyRewards> dialogDailyRewards;
+    // While this is up in the banner's place, Display shows no banner.
+    Ref<GameObject> bannerPlaceTaker;
 
 private:
     void CreateBannerAds();

@@ -8,6 +8,7 @@
 
 #include "rules/ActionStrings.h"
 #include "rules/MatchBoard.h"
+#include "rules/ServerConstants.h"
 #include "server/accounts/Account.h"
 #include "server/core/Peer.h"
 
@@ -58,7 +59,11 @@ private:
 
     struct Seat {
         Seat(int index, const Entrant& entrant, Timers& timers)
-            : index(index), id(entrant.account.id), peer(entrant.peer), awayTimer(timers) {}
+            : index(index),
+              id(entrant.account.id),
+              peer(entrant.peer),
+              awayTimer(timers),
+              drawOffer(timers) {}
 
         bool IsPresent() const { return peer && !isOut; }
 
@@ -70,9 +75,9 @@ private:
         bool isOverdue = false;
         bool hasConfirmed = false;
         bool hasBet = false;
-        std::optional<Milliseconds> drawOfferedAt;  // By the opponent, until this seat answers.
         int idleRolls = 0;
         Timer awayTimer;
+        Timer drawOffer;  // Runs while the opponent's offer of a draw awaits this seat's answer.
     };
 
     struct Turn {
@@ -135,7 +140,7 @@ private:
     void HandleTalk(Seat& sender, std::string_view code, const net::Object& params);
     void OnDrawRequest(const Seat& sender);
     void OnDrawReply(Seat& sender, bool accepts);
-    void RefuseOpenDraw(Seat& seat);
+    void EndOpenDraw(Seat& seat, rules::DrawOfferEnd end);
     void PassOnText(const Seat& sender, std::string_view code, std::string_view key,
                     const net::Object& params);
     void OnThrow(const Seat& sender, const net::Object& params);

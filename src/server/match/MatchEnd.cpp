@@ -131,7 +131,10 @@ void Match::Abandon() {
 void Match::StopTimers() {
     startTimer_.Stop();
     turnTimer_.Stop();
-    for (Seat& seat : seats_) seat.awayTimer.Stop();
+    for (Seat& seat : seats_) {
+        seat.awayTimer.Stop();
+        seat.drawOffer.Stop();
+    }
 }
 
 }  // namespace hangars::server

@@ -48,7 +48,8 @@ void Match::AskForHelp() {
 
 void Match::GoAway(Seat& seat) {
     Broadcast(ServerConstants::STATE_CHANGE, StateChange(seat.index, /*isAway=*/true));
-    RefuseOpenDraw(seat);
+    // A player who comes back does not see the offer again.
+    if (seat.drawOffer.IsRunning()) EndOpenDraw(seat, rules::DrawOfferEnd::AnswererAway);
     seat.awayTimer.Start(context_.settings.match.awayLimit, [this, &seat] {
         seat.isOverdue = true;
         PunishOverdueSeats();

@@ -6,18 +6,23 @@
 namespace hangars::server {
 namespace {
 
+using rules::DrawOfferEnd;
 using rules::ServerConstants;
 using rules::ServerKeys;
 
 // In bytes. It is well above what the chat panel lets a player type.
 constexpr std::size_t kMaxTextSize = 1024;
-// The game asks for ten seconds. An offer must not be kept back until the board has turned.
+// The game asks for ten seconds from when its prompt shows, which can be well after the offer came.
 constexpr Milliseconds kDrawOfferLife = 30 * kSecond;
 // The game leaves the room a minute after the match; the one who invites then needs a moment for its room.
 constexpr Milliseconds kTimeToPlayAgain = 2 * kMinute;
 
 // Who sent a message is known from its connection. What the message says about that is never read.
 net::Object From(int seat) { return net::Object().PutInt(ServerConstants::SENDER_INDEX, seat); }
+
+net::Object& AddEnd(net::Object& reply, DrawOfferEnd end) {
+    return reply.PutInt(ServerKeys::kDrawOfferEnd, static_cast<int>(end));
+}
 
 }  // namespace
 
@@ -49,7 +54,7 @@ void Match::OnDrawRequest(const Seat& sender) {
     if (IsRunning() && !IsFourPlayer()) {
         for (Seat& seat : seats_) {
             if (seat.index == sender.index || !seat.IsPresent()) continue;
-            seat.drawOfferedAt = context_.clock.Now();
+            seat.drawOffer.Start(kDrawOfferLife, [this, &seat] { EndOpenDraw(seat, DrawOfferEnd::Lapsed); });
             isHeard = true;
         }
     }
@@ -57,20 +62,22 @@ void Match::OnDrawRequest(const Seat& sender) {
 
     // The offerer's game waits for an answer, and no other draw can be offered until one comes.
     const int answerer = IsFourPlayer() ? sender.index : 1 - sender.index;
-    sender.peer->Send(EncodeResponse(ServerConstants::DRAW_REPLY,
-                                     From(answerer).PutBool(ServerKeys::kIsDrawAccepted, false)));
+    net::Object reply = From(answerer).PutBool(ServerKeys::kIsDrawAccepted, false);
+    if (IsRunning() && !IsFourPlayer()) AddEnd(reply, DrawOfferEnd::AnswererAway);
+    sender.peer->Send(EncodeResponse(ServerConstants::DRAW_REPLY, std::move(reply)));
 }
 
-// A player who comes back does not see the offer again, so it is refused when the seat goes.
-void Match::RefuseOpenDraw(Seat& seat) {
-    if (!std::exchange(seat.drawOfferedAt, std::nullopt)) return;
-    Broadcast(ServerConstants::DRAW_REPLY, From(seat.index).PutBool(ServerKeys::kIsDrawAccepted, false));
+// Whoever is there hears that the offer to this seat is over without an answer.
+void Match::EndOpenDraw(Seat& seat, DrawOfferEnd end) {
+    seat.drawOffer.Stop();
+    Broadcast(ServerConstants::DRAW_REPLY,
+              AddEnd(From(seat.index).PutBool(ServerKeys::kIsDrawAccepted, false), end));
 }
 
+// A late answer finds the offer ended, and both players have heard how.
 void Match::OnDrawReply(Seat& sender, bool accepts) {
-    const std::optional<Milliseconds> offeredAt = std::exchange(sender.drawOfferedAt, std::nullopt);
-    if (!IsRunning() || !offeredAt) return;
-    if (context_.clock.Now() - *offeredAt > kDrawOfferLife) accepts = false;
+    if (!IsRunning() || !sender.drawOffer.IsRunning()) return;
+    sender.drawOffer.Stop();
     const auto announce = [this, seat = sender.index, accepts] {
         Broadcast(ServerConstants::DRAW_REPLY, From(seat).PutBool(ServerKeys::kIsDrawAccepted, accepts));
     };

@@ -80,7 +80,7 @@ TEST_F(OnlineResult, ADrawCostsEachSideTheStake) {
     }
 }
 
-TEST_F(OnlineResult, AnOfferOfADrawThatNobodyCanAnswerIsRefused) {
+TEST_F(OnlineResult, AnOfferOfADrawThatNobodyCanAnswerIsOff) {
     Meet();
     GameBoardSFSController& offerer = winner.The<GameBoardSFSController>();
     const auto offerAndHearNo = [this, &offerer](const std::function<void()>& meanwhile) {
@@ -88,7 +88,7 @@ TEST_F(OnlineResult, AnOfferOfADrawThatNobodyCanAnswerIsRefused) {
         meanwhile();
         winner.WaitUntil([this] {
             return winner.IsShown("DialogBottomMessage") &&
-                   winner.TextOf("DialogBottomMessage/LblMessage") == ui::Localize("draw_rejected");
+                   winner.TextOf("DialogBottomMessage/LblMessage") == ui::Localize("draw_opponent_gone");
         });
         winner.Wait(6);
     };

@@ -2,6 +2,7 @@
 #include "game/match/dialogs/DialogBottomMessage.h"
 #include "game/match/dialogs/DialogPlayerInfo.h"
 #include "game/match/effects/DrawRequestEffect.h"
+#include "platform/Platform.h"
 #include "rules/ServerConstants.h"
 #include "support/ActionWords.h"
 #include "ui/Button.h"
@@ -66,20 +67,15 @@ TEST_F(Prompts, EveryOfferOfADrawGetsExactlyOneAnswer) {
     StartMatch({.mySeat = 1});
     MatchDriver().countDownType = CountDownType::None;
 
-    // The five seconds of the question before it do not cut the offer short.
+    // The question before it does not cut the offer short: the offer waits, and then has its ten seconds.
     MatchDriver().BtnResignClicked();
     game.Wait(1);
     ReceiveDrawOffer();
-    game.Wait(9.9);
+    game.Wait(14.9);
     EXPECT_TRUE(server.Take(GameCommand(ServerConstants::DRAW_REPLY)).empty());
-    game.Wait(1);
+    game.Wait(0.5);
     EXPECT_EQ(server.Take(GameCommand(ServerConstants::DRAW_REPLY)), Reply(false));
     EXPECT_FALSE(game.IsShown("DialogBottomMessage"));
-
-    ReceiveDrawOffer();
-    MatchDriver().BtnResignClicked();
-    game.Wait(6);
-    EXPECT_EQ(server.Take(GameCommand(ServerConstants::DRAW_REPLY)), Reply(false));
 
     ReceiveDrawOffer();
     game.Tap("DialogBottomMessage/BtnYes");
@@ -88,6 +84,60 @@ TEST_F(Prompts, EveryOfferOfADrawGetsExactlyOneAnswer) {
     EXPECT_EQ(server.Take(GameCommand(ServerConstants::DRAW_REPLY)), Reply(true));
     EXPECT_TRUE(server.Take(GameCommand(ServerConstants::RESIGN)).empty());
 }
+
+TEST_F(Prompts, AnOfferOfADrawKeepsTheBottomUntilItsTimeIsUp) {
+    StartMatch({.mySeat = 1});
+    MatchDriver().countDownType = CountDownType::None;
+    const auto& banners = platform::Platform::Get().overlay.banners;
+    game.Wait(3);
+    ASSERT_EQ(banners.size(), 1U);
+
+    ReceiveDrawOffer();
+    game.Wait(1);
+    // Closing the chat brings a rules tip back, and my question whether to resign comes on top.
+    game.Tap("BtnChat");
+    game.Wait(1);
+    game.Tap("DialogChat/BtnClose");
+    game.Wait(1);
+    MatchDriver().BtnResignClicked();
+    for (const double seconds : {1.0, 3.0, 2.5}) {
+        game.Wait(seconds);
+        EXPECT_EQ(game.TextOf("DialogBottomMessage/LblMessage"), ui::Localize("draw_request"));
+        EXPECT_TRUE(banners.empty());
+    }
+    EXPECT_TRUE(server.Take(GameCommand(ServerConstants::DRAW_REPLY)).empty());
+
+    // Then the offer is refused, and what waited comes after it; the tip comes last.
+    game.Wait(1.2);
+    EXPECT_EQ(server.Take(GameCommand(ServerConstants::DRAW_REPLY)), Reply(false));
+    EXPECT_EQ(game.TextOf("DialogBottomMessage/LblMessage"), ui::Localize("resign_confirm"));
+    EXPECT_TRUE(banners.empty());
+    game.Tap("DialogBottomMessage/BtnNo");
+    game.Wait(1);
+    EXPECT_FALSE(game.IsShown("DialogBottomMessage"));
+    EXPECT_EQ(banners.size(), 1U);
+}
+
+// How long the question whether to resign has been up when Yes lands on it: in its last moment, and twice as
+// it slides away. My turn runs out meanwhile.
+class LateYesToResign : public Prompts, public testing::WithParamInterface<double> {};
+
+TEST_P(LateYesToResign, StillEndsTheMatch) {
+    StartMatch({});
+    ASSERT_EQ(MatchDriver().countDownType, CountDownType::WaitingRollDice);
+    MatchDriver().BtnResignClicked();
+    game.WaitFor("DialogBottomMessage");
+    game.Wait(GetParam());
+    game.TapAt(game.PlaceOf(game.Find("DialogBottomMessage/BtnYes")));
+    EXPECT_EQ(WaitForRequest(GameCommand(ServerConstants::RESIGN), 2).GetString(ServerKeys::kActionString),
+              Resignation(0, 1));
+
+    game.Wait(2);  // The die that the countdown threw has settled, and its report has gone out.
+    Relay(Resignation(0, 1));
+    game.WaitUntil([this] { return IsResultShown(); }, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Prompts, LateYesToResign, testing::Values(4.95, 5.1, 5.2));
 
 TEST_F(Prompts, ARefusalHasOneButtonAndGoesByItself) {
     StartMatch({.mySeat = 1});
@@ -104,7 +154,7 @@ TEST_F(Prompts, ARefusalHasOneButtonAndGoesByItself) {
 TEST_F(Prompts, APromptOfNoKnownKindIsEmptyAsksAndWaitsForItsAnswer) {
     StartMatch({.mySeat = 1});
     game.Wait(3);  // The banner is up.
-    game.The<DialogBottomMessage>().ShowMessage(static_cast<BoardMessageType>(3));
+    game.The<DialogBottomMessage>().ShowMessage(static_cast<BoardMessageType>(9));
     game.Wait(11);
     EXPECT_EQ(game.TextOf("DialogBottomMessage/LblMessage"), "");
     EXPECT_TRUE(game.IsShown("DialogBottomMessage/BtnYes"));
