@@ -306,8 +306,8 @@ TEST_F(RoomsTest, APrivateMessageFromAStrangerIsRefusedAndLogged) {
 
     ann.CreateRoom("ann's", "FD", 2, "fr1");
     Invite(ann, bob);
-    EXPECT_TRUE(tell(bob, ann));
-    EXPECT_TRUE(tell(ann, bob));
+    EXPECT_TRUE(tell(bob, ann)) << "the invitee may answer";
+    EXPECT_FALSE(tell(ann, bob)) << "the inviter's own invitation gives it no say";
     EXPECT_FALSE(tell(cy, bob));
 
     cy.client->JoinRoom(Rooms::kWheelRoomId, table.server.settings.passwords.wheel);
