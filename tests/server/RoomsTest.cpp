@@ -202,27 +202,69 @@ TEST_F(RoomsTest, AnAddressThatKeepsMissingFindsNoRoomForAWhile) {
         table.Pass();
         return hasJoined;
     };
+    const auto creates = [this](ScriptedPlayer& player, const std::string& name) {
+        player.CreateRoom(name, "FD", 4, "lb");
+        const bool isRefused = RoomOf(player) != name;
+        EXPECT_EQ(player.Take(EventType::RoomCreationError).has_value(), isRefused);
+        player.client->LeaveRoom();
+        table.Pass();
+        return !isRefused;
+    };
 
-    for (int code = 0; code < 8; ++code)
+    for (int code = 0; code < 5; ++code)
         EXPECT_FALSE(joins(prober, fmt::format("FD_12345678{:04}", code), "lb"));
+    for (int time = 0; time < 3; ++time) EXPECT_FALSE(creates(prober, "FD_123456789012")) << "a name taken";
     EXPECT_FALSE(joins(prober, "friends", "fr1"));
-    for (int time = 0; time < 3; ++time)
+    for (int time = 0; time < 3; ++time) {
         EXPECT_TRUE(joins(prober, "FD_123456789012", "lb")) << "a hit is free";
-    prober.client->FindRooms("FD", "FD_000000000000");
+        EXPECT_TRUE(creates(prober, fmt::format("FD_00000000000{}", time))) << "and so is a new room";
+    }
+    prober.client->FindRooms("FD", "FD_000000000009");
     table.Pass();
     EXPECT_THAT(prober.Take(EventType::RoomFindResult).value().rooms, testing::IsEmpty());
 
     EXPECT_FALSE(joins(prober, "FD_123456789012", "lb"));
+    EXPECT_FALSE(creates(prober, "FD_000000000009")) << "every name is taken for an address without tries";
     prober.client->FindRooms("FD", "FD_123456789012");
     table.Pass();
     EXPECT_THAT(prober.Take(EventType::RoomFindResult).value().rooms, testing::IsEmpty());
-    EXPECT_THAT(log.TakeLines(),
-                Contains("192.0.2.7 (" + prober.id +
-                         "): refused a search or join: too many rooms not found from this address"));
+    const std::vector<std::string> lines = log.TakeLines();
+    const std::string from = "192.0.2.7 (" + prober.id + "): refused ";
+    EXPECT_THAT(lines, Contains(from + "a search or join: too many rooms not found from this address"));
+    EXPECT_THAT(lines, Contains(from + "a new room: too many rooms not found from this address"));
     EXPECT_TRUE(joins(bob, "FD_123456789012", "lb")) << "another address is not slowed";
 
     table.Pass(6 * kSecond);
     EXPECT_TRUE(joins(prober, "FD_123456789012", "lb"));
+}
+
+// Each of many addresses could guess a few codes before its own allowance slowed it down.
+TEST_F(RoomsTest, TheMissesOfAllAddressesTogetherAreLimitedButNotThoseOfAnAddressThatHasNotMissed) {
+    LogCapture log;
+    ann.CreateRoom("FD_123456789012", "FD", 4, "lb");
+    const auto joins = [this](ScriptedPlayer& player, const std::string& name) {
+        player.client->JoinRoom(name, "lb");
+        const bool hasJoined = RoomOf(player) == name;
+        player.client->LeaveRoom();
+        table.Pass();
+        return hasJoined;
+    };
+    const int shared = table.server.settings.network.lobbyCodeMissesPerMinute;
+    for (int address = 0; address < shared; ++address) {
+        ScriptedPlayer& guesser = table.AddPlayer("guest", -1, fmt::format("198.51.100.{}", address));
+        EXPECT_FALSE(joins(guesser, fmt::format("FD_{:012}", address)));
+    }
+
+    ScriptedPlayer& late = table.AddPlayer("guest", -1, "192.0.2.7");
+    EXPECT_FALSE(joins(late, "FD_123456789011")) << "its one try while the shared allowance is spent";
+    EXPECT_FALSE(joins(late, "FD_123456789012"));
+    EXPECT_THAT(log.TakeLines(),
+                Contains("192.0.2.7 (" + late.id +
+                         "): refused a search or join: too many lobby codes not found across the server"));
+    for (int time = 0; time < 3; ++time) EXPECT_TRUE(joins(bob, "FD_123456789012")) << "a hit is given back";
+
+    table.Pass(kMinute / shared);
+    EXPECT_TRUE(joins(late, "FD_123456789012"));
 }
 
 TEST_F(RoomsTest, TheWheelAnswersOnlyInItsOwnRoomAndPaysOneTokenOnce) {
