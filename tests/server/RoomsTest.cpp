@@ -238,6 +238,26 @@ TEST_F(RoomsTest, AnAddressThatKeepsMissingFindsNoRoomForAWhile) {
     EXPECT_TRUE(joins(prober, "FD_123456789012", "lb"));
 }
 
+// Whether a name is taken is told by making a room of that name.
+TEST_F(RoomsTest, AnAddressMakesOnlySoManyRoomsAMinute) {
+    LogCapture log;
+    const int most = table.server.settings.network.newRoomsPerMinute;
+    const auto creates = [this](int number) {
+        ann.CreateRoom(fmt::format("FD_{:012}", number), "FD", 4, "lb");
+        table.Pass();
+        return !ann.Take(EventType::RoomCreationError);
+    };
+    for (int number = 0; number < most; ++number) EXPECT_TRUE(creates(number));
+    EXPECT_FALSE(creates(most));
+    EXPECT_THAT(log.TakeLines(),
+                ElementsAre(HasSubstr("refused a new room: too many new rooms from this address")));
+    bob.CreateRoom("bob's", "FD", 4, "lb");
+    EXPECT_EQ(RoomOf(bob), "bob's") << "another address is not slowed";
+
+    table.Pass(kMinute / most);
+    EXPECT_TRUE(creates(most + 1));
+}
+
 // Each of many addresses could guess a few codes before its own allowance slowed it down.
 TEST_F(RoomsTest, TheMissesOfAllAddressesTogetherAreLimitedButNotThoseOfAnAddressThatHasNotMissed) {
     LogCapture log;

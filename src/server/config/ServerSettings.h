@@ -35,6 +35,9 @@ struct NetworkSettings {
     // still gets one such try a minute, so 200 addresses that know the second in which a lobby was made (one
     // code in 9,000) make some 260 guesses in its first minute.
     int lobbyCodeMissesPerMinute = 30;
+    // New rooms from one address, so many at once and so many more in every minute: enough for a school's
+    // class, too few to try the names of a second's lobbies.
+    int newRoomsPerMinute = 20;
 
     // Whether `listen` is an IPv4 or IPv6 address.
     bool HasListenAddress() const;

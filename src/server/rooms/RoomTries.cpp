@@ -36,4 +36,11 @@ void RoomTries::GiveBack(const Peer& peer, const Try& taken) {
     }
 }
 
+bool RoomTries::TakeNewRoom(const Peer& peer) {
+    const int most = context_.settings.network.newRoomsPerMinute;
+    if (newRooms_.Take(peer.address, most, kMinute / most, context_.clock.Now())) return true;
+    peer.LogIncident("refused a new room: too many new rooms from this address");
+    return false;
+}
+
 }  // namespace hangars::server

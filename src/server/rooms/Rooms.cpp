@@ -33,7 +33,7 @@ void Rooms::Create(Peer& peer, net::RoomSettings settings) {
 
     // A name that is taken is as good as a lobby found, so it is a miss; and an address without tries left
     // hears that every name is taken.
-    if (settings.name == rules::kLuckyWheelRoom) {
+    if (settings.name == rules::kLuckyWheelRoom || !tries_.TakeNewRoom(peer)) {
         return peer.SendError(MessageType::CreateRoomError, RequestError::NameTaken);
     }
     const auto attempt = tries_.Take(peer, RoomTries::Lookup::ByName, "a new room");
