@@ -24,12 +24,14 @@ using Clock = std::chrono::steady_clock;
 using net::MessageType;
 namespace keys = net::keys;
 
-// Under the server's message rate, beyond which it would close the connection.
-constexpr auto kBetweenGuesses = 50ms;
+// Under the server's message rate, beyond which it would close the connection: a guess by making a room
+// takes two messages when it hears that the name is taken.
+constexpr auto kBetweenJoinGuesses = 50ms;
+constexpr auto kBetweenCreateGuesses = 100ms;
 constexpr auto kBetweenLogins = 500ms;
 constexpr auto kLoginPatience = 10s;
 // The crowd that makes rooms comes from one address, on this many connections.
-constexpr int kCreatingConnections = 4;
+constexpr int kCreatingConnections = 8;
 constexpr int kLobbySize = 4;
 const std::string kPlayerAddress = "127.0.0.1";
 const std::string kCreatorAddress = "127.0.3.1";
@@ -158,7 +160,7 @@ private:
         } else {
             Send(MessageType::JoinRoom, JoinRequest(lastGuess_));
         }
-        timer_.expires_after(kBetweenGuesses);
+        timer_.expires_after(guesses_.isByCreating ? kBetweenCreateGuesses : kBetweenJoinGuesses);
         timer_.async_wait([self = shared_from_this(), this](asio::error_code error) {
             if (!error) Guess();
         });
