@@ -79,14 +79,15 @@ void Server::PassOnPrivateMessage(const Peer& sender, const net::Object& request
                         .PutObject(keys::kParams, request.GetObject(keys::kParams)));
 }
 
-// User ids are public, so a message from a stranger could carry anybody off into a room of its choosing.
+// User ids are public, so a message from a stranger could carry anybody off into a room of its choosing. An
+// invitation is the inviter's own doing, so it lets only the invitee answer.
 bool Server::MayTalkPrivately(const Peer& sender, const Peer& recipient) const {
     const bool shareARoom = sender.roomId != net::kNoRoom && sender.roomId != Rooms::kWheelRoomId &&
                             sender.roomId == recipient.roomId;
     const auto agreedToPlayAgain = [now = context_.clock.Now()](const Peer& one, const Peer& other) {
         return one.playAgain && one.playAgain->opponentId == other.user.id && one.playAgain->until > now;
     };
-    return shareARoom || invitations_.IsOpenBetween(sender.user.id, recipient.user.id) ||
+    return shareARoom || invitations_.IsOpen(recipient.user.id, sender.user.id) ||
            agreedToPlayAgain(sender, recipient) || agreedToPlayAgain(recipient, sender);
 }
 

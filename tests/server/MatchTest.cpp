@@ -162,25 +162,42 @@ TEST(MatchTurns, ARepeatedReportIsRelayedOnce) {
     EXPECT_EQ(table[0].TakeActions(), (Actions{RollRelay(0, 1, 1), RollRelay(1, 1, 0)}));
 }
 
-TEST(MatchBets, EachSenderMultipliesTheRatioOnceByItsRoll) {
+// The bets that the clients report are never taken: without the first one, a 3 and a 5 would pay 1,000.
+TEST(MatchBets, EachSeatsFirstRollMultipliesTheRatioWhateverTheClientsBet) {
     Table table;
     table.Start(2, Table::kRatioGroup);
 
-    for (const std::string& roll : {RollReport(0, 0), RollReport(0, 7), RollReport(0, 3, 4)})
+    for (const std::string& roll : {RollReport(0, 0), RollReport(0, 7)})
         table.Report(0, GameCommand(ServerConstants::ROLLED), roll);
-    table.Report(0, GameCommand(ServerConstants::ROLLED), RollReport(0, 3, 3),
-                 Object().PutInt(ServerKeys::kBet, 30));
-    table.Report(0, GameCommand(ServerConstants::ROLLED), RollReport(0, 3, 3),
-                 Object().PutInt(ServerKeys::kBet, 3));
-    table.Report(1, GameCommand(ServerConstants::ROLLED), RollReport(1, 5, 5));
-    table.Report(1, GameCommand(ServerConstants::ROLLED), RollReport(1, 5, 15));
-    table.Report(0, GameCommand(ServerConstants::ROLLED), RollReport(0, 3, 45));
-    table.Report(0, GameCommand(ServerConstants::RESIGN), Resignation(0, 1));
+    table.Report(0, GameCommand(ServerConstants::ROLLED), RollReport(0, 3, 0));
+    table.Report(1, GameCommand(ServerConstants::ROLLED), RollReport(1, 5, 5),
+                 Object().PutInt(ServerKeys::kBet, 5));
+    table.Report(0, GameCommand(ServerConstants::ROLLED), RollReport(0, 3, 45),
+                 Object().PutInt(ServerKeys::kBet, 45));
+    table.Report(1, GameCommand(ServerConstants::RESIGN), Resignation(1, 0));
 
-    EXPECT_EQ(table[0].TakeActions(),
-              (Actions{RollRelay(0, 3, 1, 3), RollRelay(1, 5, 0, 15), Resignation(0, 1)}));
-    EXPECT_EQ(table.Winnings(0), -3000);
-    EXPECT_EQ(table.Winnings(1), 2700);
+    EXPECT_EQ(table[0].TakeActions(), (Actions{RollRelay(0, 3, 1, 3), RollRelay(1, 5, 0, 15),
+                                               RollRelay(0, 3, 1), Resignation(1, 0)}));
+    EXPECT_EQ(table.GetMatch().BetRatio(), 15);
+    EXPECT_EQ(table.Winnings(1), -3000);
+    EXPECT_EQ(table.Winnings(0), 2700);
+}
+
+TEST(MatchBets, AHelpedSeatsFirstRollIsTheServersThrowAndCounts) {
+    Table table;
+    table.Start(2, Table::kRatioGroup);
+    table.Roll(0, 3);
+    table[1].client->LeaveRoom();
+    table.Pass(7 * kSecond);
+
+    table.Report(0, GameCommand(ServerConstants::ROLLED), RollReport(1, 6, 18));
+
+    const Actions actions = table[0].TakeActions();
+    ASSERT_EQ(actions.size(), 2U);
+    const auto relay = rules::RollActionString::ParseRelay(actions.back());
+    ASSERT_TRUE(relay && relay->seat == 1);
+    EXPECT_EQ(relay->bet, 3 * relay->number);
+    EXPECT_EQ(table.GetMatch().BetRatio(), relay->bet);
 }
 
 TEST(MatchBets, ThereAreNoneOutsideARatioZone) {
@@ -189,7 +206,8 @@ TEST(MatchBets, ThereAreNoneOutsideARatioZone) {
 
     table.Report(0, GameCommand(ServerConstants::ROLLED), RollReport(0, 3, 3));
 
-    EXPECT_FALSE(table[0].Take(ServerConstants::ROLLED));
+    EXPECT_EQ(table[0].TakeActions(), Actions{RollRelay(0, 3, 1)});
+    EXPECT_EQ(table.GetMatch().BetRatio(), 1);
 }
 
 TEST(MatchEnd, TheWinnersReportIsEchoedOnceItsCoinsAreStored) {

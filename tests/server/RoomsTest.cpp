@@ -202,27 +202,89 @@ TEST_F(RoomsTest, AnAddressThatKeepsMissingFindsNoRoomForAWhile) {
         table.Pass();
         return hasJoined;
     };
+    const auto creates = [this](ScriptedPlayer& player, const std::string& name) {
+        player.CreateRoom(name, "FD", 4, "lb");
+        const bool isRefused = RoomOf(player) != name;
+        EXPECT_EQ(player.Take(EventType::RoomCreationError).has_value(), isRefused);
+        player.client->LeaveRoom();
+        table.Pass();
+        return !isRefused;
+    };
 
-    for (int code = 0; code < 8; ++code)
+    for (int code = 0; code < 5; ++code)
         EXPECT_FALSE(joins(prober, fmt::format("FD_12345678{:04}", code), "lb"));
+    for (int time = 0; time < 3; ++time) EXPECT_FALSE(creates(prober, "FD_123456789012")) << "a name taken";
     EXPECT_FALSE(joins(prober, "friends", "fr1"));
-    for (int time = 0; time < 3; ++time)
+    for (int time = 0; time < 3; ++time) {
         EXPECT_TRUE(joins(prober, "FD_123456789012", "lb")) << "a hit is free";
-    prober.client->FindRooms("FD", "FD_000000000000");
+        EXPECT_TRUE(creates(prober, fmt::format("FD_00000000000{}", time))) << "and so is a new room";
+    }
+    prober.client->FindRooms("FD", "FD_000000000009");
     table.Pass();
     EXPECT_THAT(prober.Take(EventType::RoomFindResult).value().rooms, testing::IsEmpty());
 
     EXPECT_FALSE(joins(prober, "FD_123456789012", "lb"));
+    EXPECT_FALSE(creates(prober, "FD_000000000009")) << "every name is taken for an address without tries";
     prober.client->FindRooms("FD", "FD_123456789012");
     table.Pass();
     EXPECT_THAT(prober.Take(EventType::RoomFindResult).value().rooms, testing::IsEmpty());
-    EXPECT_THAT(log.TakeLines(),
-                Contains("192.0.2.7 (" + prober.id +
-                         "): refused a search or join: too many rooms not found from this address"));
+    const std::vector<std::string> lines = log.TakeLines();
+    const std::string from = "192.0.2.7 (" + prober.id + "): refused ";
+    EXPECT_THAT(lines, Contains(from + "a search or join: too many rooms not found from this address"));
+    EXPECT_THAT(lines, Contains(from + "a new room: too many rooms not found from this address"));
     EXPECT_TRUE(joins(bob, "FD_123456789012", "lb")) << "another address is not slowed";
 
     table.Pass(6 * kSecond);
     EXPECT_TRUE(joins(prober, "FD_123456789012", "lb"));
+}
+
+// Whether a name is taken is told by making a room of that name.
+TEST_F(RoomsTest, AnAddressMakesOnlySoManyRoomsAMinute) {
+    LogCapture log;
+    const int most = table.server.settings.network.newRoomsPerMinute;
+    const auto creates = [this](int number) {
+        ann.CreateRoom(fmt::format("FD_{:012}", number), "FD", 4, "lb");
+        table.Pass();
+        return !ann.Take(EventType::RoomCreationError);
+    };
+    for (int number = 0; number < most; ++number) EXPECT_TRUE(creates(number));
+    EXPECT_FALSE(creates(most));
+    EXPECT_THAT(log.TakeLines(),
+                ElementsAre(HasSubstr("refused a new room: too many new rooms from this address")));
+    bob.CreateRoom("bob's", "FD", 4, "lb");
+    EXPECT_EQ(RoomOf(bob), "bob's") << "another address is not slowed";
+
+    table.Pass(kMinute / most);
+    EXPECT_TRUE(creates(most + 1));
+}
+
+// Each of many addresses could guess a few codes before its own allowance slowed it down.
+TEST_F(RoomsTest, TheMissesOfAllAddressesTogetherAreLimitedButNotThoseOfAnAddressThatHasNotMissed) {
+    LogCapture log;
+    ann.CreateRoom("FD_123456789012", "FD", 4, "lb");
+    const auto joins = [this](ScriptedPlayer& player, const std::string& name) {
+        player.client->JoinRoom(name, "lb");
+        const bool hasJoined = RoomOf(player) == name;
+        player.client->LeaveRoom();
+        table.Pass();
+        return hasJoined;
+    };
+    const int shared = table.server.settings.network.lobbyCodeMissesPerMinute;
+    for (int address = 0; address < shared; ++address) {
+        ScriptedPlayer& guesser = table.AddPlayer("guest", -1, fmt::format("198.51.100.{}", address));
+        EXPECT_FALSE(joins(guesser, fmt::format("FD_{:012}", address)));
+    }
+
+    ScriptedPlayer& late = table.AddPlayer("guest", -1, "192.0.2.7");
+    EXPECT_FALSE(joins(late, "FD_123456789011")) << "its one try while the shared allowance is spent";
+    EXPECT_FALSE(joins(late, "FD_123456789012"));
+    EXPECT_THAT(log.TakeLines(),
+                Contains("192.0.2.7 (" + late.id +
+                         "): refused a search or join: too many lobby codes not found across the server"));
+    for (int time = 0; time < 3; ++time) EXPECT_TRUE(joins(bob, "FD_123456789012")) << "a hit is given back";
+
+    table.Pass(kMinute / shared);
+    EXPECT_TRUE(joins(late, "FD_123456789012"));
 }
 
 TEST_F(RoomsTest, TheWheelAnswersOnlyInItsOwnRoomAndPaysOneTokenOnce) {
@@ -306,8 +368,8 @@ TEST_F(RoomsTest, APrivateMessageFromAStrangerIsRefusedAndLogged) {
 
     ann.CreateRoom("ann's", "FD", 2, "fr1");
     Invite(ann, bob);
-    EXPECT_TRUE(tell(bob, ann));
-    EXPECT_TRUE(tell(ann, bob));
+    EXPECT_TRUE(tell(bob, ann)) << "the invitee may answer";
+    EXPECT_FALSE(tell(ann, bob)) << "the inviter's own invitation gives it no say";
     EXPECT_FALSE(tell(cy, bob));
 
     cy.client->JoinRoom(Rooms::kWheelRoomId, table.server.settings.passwords.wheel);

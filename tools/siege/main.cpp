@@ -21,6 +21,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "Books.h"
+#include "LobbyGuesses.h"
 #include "Samples.h"
 #include "Table.h"
 #include "net/TlsConnection.h"
@@ -52,6 +54,7 @@ struct Options {
     int slowPerAddress = 40;
     int crowdAddresses = 100;
     int crowdPerAddress = 10;
+    int guessingAddresses = 200;
 };
 
 // The player, the web client and each crowd come from loopback addresses of their own.
@@ -429,6 +432,14 @@ void WebCrowd(const Server& server, const Options& options) {
               true);
 }
 
+void CreateRoomGuessing(const Server& server, const Options& options) {
+    CreateRoomGuesses({server.gamePort, server.folder / "server.crt"}, options.seconds);
+}
+
+void JoinGuessing(const Server& server, const Options& options) {
+    JoinGuesses({server.gamePort, server.folder / "server.crt"}, options.seconds, options.guessingAddresses);
+}
+
 // The server, with its log in a file of the folder. It ends with this object, or with this process.
 class ServerProcess {
 public:
@@ -445,8 +456,15 @@ public:
         }
     }
     ~ServerProcess() {
-        kill(id_, SIGTERM);
-        waitpid(id_, nullptr, 0);
+        if (id_ > 0) kill(id_, SIGTERM);
+        if (id_ > 0) waitpid(id_, nullptr, 0);
+    }
+
+    // As a power cut would.
+    void Kill() {
+        const pid_t id = std::exchange(id_, 0);
+        kill(id, SIGKILL);
+        waitpid(id, nullptr, 0);
     }
 
     // What follows the text in the first line that has it, waiting up to half a minute for it.
@@ -490,10 +508,11 @@ void AllowManyFiles() {
 int main(int argc, char** argv) {
     using namespace hangars::siege;
     Options options;
-    std::string only = "idle,guests,slow,crowd";
+    std::string only = "idle,guests,slow,crowd,creates,joins,books";
     CLI::App app("Crowds a server of its own on loopback and reports what a player and a web client got.",
                  "siege");
-    app.add_option("--only", only, "Which crowds, of idle, guests, slow and crowd")->capture_default_str();
+    app.add_option("--only", only, "Which crowds, of idle, guests, slow, crowd, creates, joins and books")
+        ->capture_default_str();
     app.add_option("--seconds", options.seconds, "How long each crowd stays")->capture_default_str();
     app.add_option("--idle", options.idle, "Idle connections to the game port")->capture_default_str();
     app.add_option("--guests", options.guests, "Guests who log in")->capture_default_str();
@@ -501,9 +520,10 @@ int main(int argc, char** argv) {
     app.add_option("--slow-per-address", options.slowPerAddress)->capture_default_str();
     app.add_option("--crowd-addresses", options.crowdAddresses)->capture_default_str();
     app.add_option("--crowd-per-address", options.crowdPerAddress)->capture_default_str();
+    app.add_option("--guessing-addresses", options.guessingAddresses)->capture_default_str();
     CLI11_PARSE(app, argc, argv);
     if (options.seconds < 1 || options.seconds > 300 || options.idle > 5000 || options.guests > 5000 ||
-        options.slowAddresses > 250 || options.crowdAddresses > 250) {
+        options.slowAddresses > 250 || options.crowdAddresses > 250 || options.guessingAddresses > 1000) {
         std::fprintf(stderr, "siege: keep it under 300 seconds, 5000 connections and 250 addresses\n");
         return EXIT_FAILURE;
     }
@@ -523,13 +543,30 @@ int main(int argc, char** argv) {
             }
         };
         const std::pair<const char*, void (*)(const Server&, const Options&)> scenes[] = {
-            {"idle", IdleConnections}, {"guests", Guests}, {"slow", SlowWebConnections}, {"crowd", WebCrowd}};
+            {"idle", IdleConnections},       {"guests", Guests},
+            {"slow", SlowWebConnections},    {"crowd", WebCrowd},
+            {"creates", CreateRoomGuessing}, {"joins", JoinGuessing}};
         for (const auto& [name, scene] : scenes) {
             if (only.find(name) == std::string::npos) continue;
             scene(server, options);
             printLog();
         }
-        return EXIT_SUCCESS;
+        if (only.find("books") == std::string::npos) return EXIT_SUCCESS;
+
+        // Last, the server is killed in the middle of a crowd and of matches, and started again on its
+        // folder.
+        fmt::print("game port, the server killed halfway through join guesses, then started again:\n");
+        std::thread killer([&] {
+            std::this_thread::sleep_for(std::chrono::seconds(options.seconds) / 2);
+            process.Kill();
+        });
+        JoinGuessing(server, options);
+        killer.join();
+        {
+            ServerProcess again(folder);
+            again.WaitForLine("game port ");
+        }
+        return CheckBooks(folder / "accounts.db") ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "siege: %s\n", error.what());
         return EXIT_FAILURE;

@@ -80,6 +80,19 @@ std::optional<std::string> Accounts::LoadPhoto(std::string_view id, int number) 
     });
 }
 
+BookCheck Accounts::CheckBooks() {
+    return database_->Transact([&] {
+        BookCheck check{.accounts = database_->Query("SELECT COUNT(*) FROM accounts")[0].Int(0)};
+        for (const auto& row : database_->Query(
+                 "SELECT id FROM accounts LEFT JOIN"
+                 " (SELECT account, SUM(change) AS total FROM coin_changes GROUP BY account) ON account = id"
+                 " WHERE coins != COALESCE(total, 0) ORDER BY id")) {
+            check.unbalanced.push_back(row.Bytes(0));
+        }
+        return check;
+    });
+}
+
 std::optional<Account> Accounts::Read(std::string_view id) {
     const auto rows = database_->Query(
         "SELECT nickname, coins, wins, draws, losses, reward_run, reward_day,"
@@ -113,8 +126,9 @@ std::optional<Account> Accounts::Create(std::string_view token) {
     do {
         id = std::to_string(random_.Between(kLowestId, kHighestId));
     } while (!database_->Execute(
-        "INSERT INTO accounts (id, token_hash, nickname, coins) VALUES (?, ?, ?, ?) ON CONFLICT DO NOTHING",
-        {id, Database::Blob{tokenHash}, "Pilot " + id, settings_.accounts.startingCoins}));
+        "INSERT INTO accounts (id, token_hash, nickname, coins) VALUES (?, ?, ?, 0) ON CONFLICT DO NOTHING",
+        {id, Database::Blob{tokenHash}, "Pilot " + id}));
+    ChangeCoins(id, settings_.accounts.startingCoins, "start");
 
     for (int item = 0; item < std::ssize(Account().throwItems); ++item) {
         database_->Execute("INSERT INTO throw_items VALUES (?, ?, ?)",
@@ -128,8 +142,13 @@ bool Accounts::IsBound(std::string_view id, std::string_view token) {
     return !rows.empty() && IsSameSecret(rows[0].Bytes(0), Hash(token));
 }
 
-bool Accounts::AddCoins(std::string_view id, std::int64_t coins) {
-    return database_->Execute("UPDATE accounts SET coins = coins + ? WHERE id = ?", {coins, id});
+bool Accounts::ChangeCoins(std::string_view id, std::int64_t change, std::string_view reason) {
+    if (!database_->Execute("UPDATE accounts SET coins = coins + ? WHERE id = ?", {change, id})) return false;
+    if (change != 0) {
+        database_->Execute("INSERT INTO coin_changes VALUES (?, ?, ?, ?)",
+                           {id, clock_.Now(), reason, change});
+    }
+    return true;
 }
 
 std::int64_t Accounts::Today() const { return (clock_.Now() + rules::kServerUtcOffsetHours * kHour) / kDay; }

@@ -39,6 +39,12 @@ struct RankingEntry {
 };
 
 enum class FreeCoins { BankruptHelp, DailyAward, LikeReward };
+
+// Every balance held up against the coin changes written down for it.
+struct BookCheck {
+    int accounts = 0;
+    std::vector<std::string> unbalanced;
+};
 enum class RenameResult { Failed, Renamed, Taken };
 enum class PurchaseResult { Failed, Credited, AlreadyCredited, SomebodyElses };
 
@@ -64,6 +70,8 @@ public:
     // Replaces the player's photo. `number` must be the one after the account's photo number.
     bool SavePhoto(std::string_view id, int number, std::string_view png);
     std::optional<std::string> LoadPhoto(std::string_view id, int number);
+    // Empty, with no account counted, if the database fails.
+    BookCheck CheckBooks();
 
     // Matches and rankings (AccountsMatches.cpp).
 
@@ -96,7 +104,8 @@ private:
     std::optional<Account> Read(std::string_view id);
     std::optional<Account> Create(std::string_view token);
     bool IsBound(std::string_view id, std::string_view token);
-    bool AddCoins(std::string_view id, std::int64_t coins);
+    // Changes the balance and writes down why. False if there is no such account.
+    bool ChangeCoins(std::string_view id, std::int64_t change, std::string_view reason);
     int DrawWheelPrize();
 
     // The number of the server day.

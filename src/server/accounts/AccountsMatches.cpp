@@ -55,10 +55,9 @@ bool Accounts::Settle(std::string_view matchKey, const std::vector<std::string>&
             const int drew = results[seat].outcome == Outcome::Draw ? 1 : 0;
             const int lost = results[seat].outcome == Outcome::Loss ? 1 : 0;
             database_->Execute(
-                "UPDATE accounts SET coins = coins + ?, wins = wins + ?, draws = draws + ?, losses = losses "
-                "+ ?"
-                " WHERE id = ?",
-                {change, won, drew, lost, ids[seat]});
+                "UPDATE accounts SET wins = wins + ?, draws = draws + ?, losses = losses + ? WHERE id = ?",
+                {won, drew, lost, ids[seat]});
+            ChangeCoins(ids[seat], change, "match");
             database_->Execute("INSERT INTO results VALUES (?, ?, ?, ?, ?, ?, ?)",
                                {matchKey, ids[seat], today, won, drew, lost, change});
         }
@@ -73,7 +72,7 @@ bool Accounts::BuyThrowItem(std::string_view id, int item, int count, std::int64
         return account && account->coins - price >= coinsToKeep &&
                database_->Execute("UPDATE throw_items SET owned = owned + ? WHERE account = ? AND item = ?",
                                   {count, id, item}) &&
-               AddCoins(id, -price);
+               ChangeCoins(id, -price, "throw items");
     });
 }
 

@@ -46,7 +46,7 @@ int Accounts::GrantFreeCoins(std::string_view id, FreeCoins kind) {
         if (granted[0].Int(0) >= offer.limit) return 0;
 
         database_->Execute("INSERT INTO free_coins VALUES (?, ?, ?)", {id, offer.name, now});
-        AddCoins(id, offer.coins);
+        ChangeCoins(id, offer.coins, offer.name);
         return offer.coins;
     });
 }
@@ -62,7 +62,7 @@ int Accounts::ClaimDailyReward(std::string_view id, bool isDoubled) {
             return 0;
         }
         const int coins = settings_.freeCoins.dailyRewards.at(claimed) * (isDoubled ? 2 : 1);
-        AddCoins(id, coins);
+        ChangeCoins(id, coins, "daily reward");
         return coins;
     });
 }
@@ -76,7 +76,7 @@ int Accounts::TakeTreasureBox(std::string_view id) {
             return 0;
         }
         const int coins = random_.Between(box.leastCoins, box.mostCoins);
-        AddCoins(id, coins);
+        ChangeCoins(id, coins, "treasure box");
         return coins;
     });
 }
@@ -100,7 +100,7 @@ std::optional<int> Accounts::SpinWheel(std::string_view id, std::string_view spi
         if (spins[0].Int(0) >= settings_.wheel.spinsPerDay) return std::nullopt;
 
         const int prize = DrawWheelPrize();
-        if (!AddCoins(id, settings_.wheel.prizes[prize].coins)) return std::nullopt;
+        if (!ChangeCoins(id, settings_.wheel.prizes[prize].coins, "wheel")) return std::nullopt;
         database_->Execute("INSERT INTO spins VALUES (?, ?, ?, ?)", {id, spinToken, today, prize});
         return prize;
     });
@@ -125,7 +125,7 @@ PurchaseResult Accounts::CreditPurchase(std::string_view id, std::string_view or
             return earlier[0].Bytes(0) == id ? PurchaseResult::AlreadyCredited
                                              : PurchaseResult::SomebodyElses;
         }
-        if (!AddCoins(id, coins)) return PurchaseResult::Failed;
+        if (!ChangeCoins(id, coins, "purchase")) return PurchaseResult::Failed;
         database_->Execute("INSERT INTO orders VALUES (?, ?, ?, ?)", {orderId, id, productId, clock_.Now()});
         return PurchaseResult::Credited;
     });

@@ -73,6 +73,18 @@ CREATE TABLE IF NOT EXISTS orders (
 ) STRICT;
 CREATE INDEX IF NOT EXISTS orders_by_account ON orders (account);
 
+-- Every change of a balance, with its reason, written in the transaction that makes it: a balance is the sum of
+-- its account's changes. Accounts that are older than these books open them with their balance, at time 0.
+CREATE TABLE IF NOT EXISTS coin_changes (
+    account TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    at      INTEGER NOT NULL,
+    reason  TEXT NOT NULL,
+    change  INTEGER NOT NULL
+) STRICT;
+CREATE INDEX IF NOT EXISTS coin_changes_by_account ON coin_changes (account);
+INSERT INTO coin_changes SELECT id, 0, 'carried over', coins FROM accounts
+ WHERE NOT EXISTS (SELECT 1 FROM coin_changes);
+
 COMMIT;
 )sql";
 

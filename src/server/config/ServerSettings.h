@@ -31,6 +31,13 @@ struct NetworkSettings {
     // Searches and joins that find no room, or give a wrong password: so many at once from one address, and
     // so many more in every minute. Beyond that the address finds no room, for lobby codes can be guessed.
     int roomMissesPerMinute = 10;
+    // The same for joins, searches and new rooms by name, from all addresses together. Beyond it an address
+    // still gets one such try a minute, so 200 addresses that know the second in which a lobby was made (one
+    // code in 9,000) make some 260 guesses in its first minute.
+    int lobbyCodeMissesPerMinute = 30;
+    // New rooms from one address, so many at once and so many more in every minute: enough for a school's
+    // class, too few to try the names of a second's lobbies.
+    int newRoomsPerMinute = 20;
 
     // Whether `listen` is an IPv4 or IPv6 address.
     bool HasListenAddress() const;

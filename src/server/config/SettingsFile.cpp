@@ -37,6 +37,8 @@ void ReadNetwork(SettingsTable& table, NetworkSettings& network) {
     table.Read("messages_per_second", network.messagesPerSecond, kPositiveCount);
     table.Read("message_burst", network.messageBurst, kPositiveCount);
     table.Read("room_misses_per_minute", network.roomMissesPerMinute, kPositiveCount);
+    table.Read("lobby_code_misses_per_minute", network.lobbyCodeMissesPerMinute, kPositiveCount);
+    table.Read("new_rooms_per_minute", network.newRoomsPerMinute, kPositiveCount);
 
     const auto isHostChar = [](unsigned char c) {
         return std::isalnum(c) || c == '.' || c == '-' || c == ':';

@@ -108,8 +108,8 @@ private:
     // Rolls and moves (MatchTurns.cpp).
     bool IsInOrder(const net::Object& report) const;
     bool MayReport(const Seat& sender, int seat, Step step, const net::Object& report) const;
-    bool IsBetValid(const Seat& sender, const rules::RollActionString& roll, const net::Object& report) const;
     void OnRoll(Seat& sender, const net::Object& report);
+    void Bet(rules::RollActionString& roll);
     void PlayRoll(rules::RollActionString& roll);
     void OnMove(Seat& sender, const net::Object& report);
     void PassTurn();

@@ -18,28 +18,16 @@ bool Match::MayReport(const Seat& sender, int seat, Step step, const net::Object
            (sender.index == seat || IsBeingHelped());
 }
 
-bool Match::IsBetValid(const Seat& sender, const rules::RollActionString& roll,
-                       const net::Object& report) const {
-    if (report.GetInt(ServerKeys::kBet, roll.bet) != roll.bet) return false;
-    return roll.bet == 0 || (stakes_.isRatioZone && !sender.hasBet && roll.bet == roll.number * betRatio_);
-}
-
 void Match::OnRoll(Seat& sender, const net::Object& report) {
     std::optional<rules::RollActionString> roll =
         rules::RollActionString::ParseReport(report.GetString(ServerKeys::kActionString));
     if (!roll || roll->number < 1 || roll->number > rules::kDieFaces) return;
-    if (!MayReport(sender, roll->seat, Step::Roll, report) || !IsBetValid(sender, *roll, report)) return;
+    if (!MayReport(sender, roll->seat, Step::Roll, report)) return;
 
     // A helper's die would hand another seat the helper's luck, so the server throws its own.
     const bool isHelped = sender.index != roll->seat;
-    if (isHelped) {
-        roll->number = context_.random.Between(1, rules::kDieFaces);
-        if (roll->bet > 0) roll->bet = roll->number * betRatio_;
-    }
-    if (roll->bet > 0) {
-        betRatio_ = roll->bet;
-        sender.hasBet = true;
-    }
+    if (isHelped) roll->number = context_.random.Between(1, rules::kDieFaces);
+    Bet(*roll);
 
     const int idleRollLimit = context_.settings.match.idleRollLimit;
     net::Object relay;
@@ -55,6 +43,17 @@ void Match::OnRoll(Seat& sender, const net::Object& report) {
     Relay(ServerConstants::ROLLED, roll->ToRelay(), std::move(relay));
     AwaitTurn();
     if (sender.idleRolls >= idleRollLimit) Forfeit(sender, rules::EndReason::NoMovement);
+}
+
+// The bet that a report carries is not taken, or a client could choose its multiplier: each seat's first
+// roll, whoever threw it, multiplies the ratio.
+void Match::Bet(rules::RollActionString& roll) {
+    roll.bet = 0;
+    Seat& roller = seats_[roll.seat];
+    if (!stakes_.isRatioZone || roller.hasBet) return;
+    roller.hasBet = true;
+    betRatio_ *= roll.number;
+    roll.bet = betRatio_;
 }
 
 // The flags of a report are replaced, not checked: a helper can have lost count of the sixes.

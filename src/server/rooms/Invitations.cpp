@@ -48,11 +48,9 @@ void Invitations::Answer(const Peer& invitee, const net::Object& request) {
     Conclude(found->first, accepts ? net::InvitationReply::Accept : net::InvitationReply::Refuse);
 }
 
-bool Invitations::IsOpenBetween(int oneUserId, int otherUserId) const {
+bool Invitations::IsOpen(int inviterId, int inviteeId) const {
     return std::ranges::any_of(open_, [&](const auto& entry) {
-        const Open& open = entry.second;
-        return (open.inviterId == oneUserId && open.invitee.id == otherUserId) ||
-               (open.inviterId == otherUserId && open.invitee.id == oneUserId);
+        return entry.second.inviterId == inviterId && entry.second.invitee.id == inviteeId;
     });
 }
 

@@ -15,8 +15,8 @@ public:
     // Withdraws the inviter's earlier invitations.
     void Invite(Peer& inviter, const net::Object& request);
     void Answer(const Peer& invitee, const net::Object& request);
-    // Whether either has invited the other and has no answer yet.
-    bool IsOpenBetween(int oneUserId, int otherUserId) const;
+    // Whether the inviter has invited the invitee and has no answer yet.
+    bool IsOpen(int inviterId, int inviteeId) const;
 
 private:
     struct Open {

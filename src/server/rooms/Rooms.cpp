@@ -31,9 +31,16 @@ void Rooms::Create(Peer& peer, net::RoomSettings settings) {
         if (Room* waiting = FindWaiting(*wish)) return Enter(peer, *waiting);
     }
 
-    if (FindByName(settings.name) || settings.name == rules::kLuckyWheelRoom) {
+    // A name that is taken is as good as a lobby found, so it is a miss; and an address without tries left
+    // hears that every name is taken.
+    if (settings.name == rules::kLuckyWheelRoom || !tries_.TakeNewRoom(peer)) {
         return peer.SendError(MessageType::CreateRoomError, RequestError::NameTaken);
     }
+    const auto attempt = tries_.Take(peer, RoomTries::Lookup::ByName, "a new room");
+    if (!attempt || FindByName(settings.name)) {
+        return peer.SendError(MessageType::CreateRoomError, RequestError::NameTaken);
+    }
+    tries_.GiveBack(peer, *attempt);
     const int id = ++lastId_;
     byId_[id] = std::make_unique<Room>(context_, id, settings, [this](Room& room) { OnRoomChanged(room); });
     Room& room = *byId_[id];
@@ -56,11 +63,13 @@ void Rooms::Join(Peer& peer, const net::Object& request) {
     if (findTarget() != Find(roomToLeave) || roomToLeave == kWheelRoomId) Leave(peer, roomToLeave);
 
     if (name == rules::kLuckyWheelRoom) return EnterWheelRoom(peer, password);
-    if (!TakeTry(peer)) return peer.SendError(MessageType::JoinRoomError, RequestError::NoSuchRoom);
+    const auto attempt = tries_.Take(peer, name.empty() ? RoomTries::Lookup::ById : RoomTries::Lookup::ByName,
+                                     "a search or join");
+    if (!attempt) return peer.SendError(MessageType::JoinRoomError, RequestError::NoSuchRoom);
     Room* room = findTarget();
     if (!room) return peer.SendError(MessageType::JoinRoomError, RequestError::NoSuchRoom);
     const std::optional<RequestError> error = room->CheckEntry(peer, password);
-    if (error != RequestError::WrongPassword) GiveBackTry(peer);
+    if (error != RequestError::WrongPassword) tries_.GiveBack(peer, *attempt);
     if (error) return peer.SendError(MessageType::JoinRoomError, *error);
     Enter(peer, *room);
 }
@@ -76,8 +85,9 @@ void Rooms::QuickJoin(Peer& peer, const net::Object& request) {
 void Rooms::Search(const Peer& peer, const net::Object& request) {
     std::vector<net::Object> found;
     const Room* room = FindByName(request.GetString(keys::kName));
-    if (TakeTry(peer) && room && room->groupId == request.GetString(keys::kGroup)) {
-        GiveBackTry(peer);
+    const auto attempt = tries_.Take(peer, RoomTries::Lookup::ByName, "a search or join");
+    if (attempt && room && room->groupId == request.GetString(keys::kGroup)) {
+        tries_.GiveBack(peer, *attempt);
         found.push_back(net::ToObject(room->Describe()));
     }
     peer.Send(MessageType::FindRooms, net::Object().PutObjectArray(keys::kRooms, std::move(found)));
@@ -133,15 +143,6 @@ void Rooms::EnterWheelRoom(Peer& peer, const std::string& password) {
     peer.Send(MessageType::JoinRoom,
               net::ToObject(net::Room{.id = kWheelRoomId, .name = rules::kLuckyWheelRoom}));
 }
-
-bool Rooms::TakeTry(const Peer& peer) {
-    const int most = context_.settings.network.roomMissesPerMinute;
-    if (tries_.Take(peer.address, most, kMinute / most, context_.clock.Now())) return true;
-    peer.LogIncident("refused a search or join: too many rooms not found from this address");
-    return false;
-}
-
-void Rooms::GiveBackTry(const Peer& peer) { tries_.GiveBack(peer.address); }
 
 void Rooms::OnRoomChanged(Room& room) {
     if (room.IsOpenToQuickJoin()) {

@@ -7,8 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "server/core/AddressAllowances.h"
 #include "server/core/Peer.h"
+#include "server/rooms/RoomTries.h"
 
 namespace hangars::server {
 
@@ -44,10 +44,6 @@ private:
     bool AreValid(const net::RoomSettings& settings) const;
     void Enter(Peer& peer, Room& room);
     void EnterWheelRoom(Peer& peer, const std::string& password);
-    // One of the address's tries at finding a room, or false when it has none left. A try that finds one
-    // is given back.
-    bool TakeTry(const Peer& peer);
-    void GiveBackTry(const Peer& peer);
     void OnRoomChanged(Room& room);
 
     Context& context_;
@@ -56,7 +52,7 @@ private:
     // By group, the ids of the rooms that a quick join may pick. Ids grow, so the oldest comes first.
     std::map<std::string, std::set<int>> waiting_;
     std::vector<std::unique_ptr<Room>> closed_;
-    AddressAllowances tries_;
+    RoomTries tries_{context_};
     int lastId_ = kWheelRoomId;
 };
 

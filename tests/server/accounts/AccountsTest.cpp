@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "server/AccountsFixture.h"
+#include "server/accounts/Database.h"
 #include "server/config/Files.h"
 #include "support/TempFolder.h"
 
@@ -93,6 +94,42 @@ TEST_F(AccountsTest, PurchasesOnOtherThreadsLoseNoCoinsToSettlements) {
     EXPECT_EQ(Coins(ann), 5000 + kRounds * 1001);
 }
 
+// Each way in which a balance changes, and a database from before the books were kept.
+TEST_F(AccountsTest, EveryBalanceIsTheSumOfItsRecordedChanges) {
+    const TempFolder folder;
+    {
+        // These accounts lose their books, as if they had been made before there were any.
+        Accounts older(folder / "db", settings, clock, random);
+        older.LogIn("guest", kAnnsToken);
+        Database(folder / "db", "DELETE FROM coin_changes;");
+    }
+    Accounts store(folder / "db", settings, clock, random);
+    const std::string cy = store.LogIn("guest", kAnnsToken).value().id;
+    const std::string dee = store.LogIn("guest", kBobsToken).value().id;
+
+    store.Settle("match", {cy, dee}, [](const auto&) {
+        return std::vector<SeatResult>{{Outcome::Win, 90}, {Outcome::Loss, -100}};
+    });
+    EXPECT_TRUE(store.BuyThrowItem(cy, 1, 5, 250, 0));
+    for (FreeCoins kind : {FreeCoins::DailyAward, FreeCoins::LikeReward})
+        EXPECT_GT(store.GrantFreeCoins(cy, kind), 0);
+    EXPECT_GT(store.ClaimDailyReward(cy, /*isDoubled=*/true), 0);
+    EXPECT_TRUE(store.RestartTreasureBox(cy));
+    clock.Advance(settings.treasureBox.period);
+    EXPECT_GT(store.TakeTreasureBox(cy), 0);
+    EXPECT_TRUE(store.SpinWheel(cy, "token"));
+    EXPECT_EQ(store.CreditPurchase(cy, "order", "pack", 1000), PurchaseResult::Credited);
+    store.Settle("bankrupt", {dee, cy}, [](const auto& balances) {
+        return std::vector<SeatResult>{{Outcome::Loss, -balances[0]}, {Outcome::Win, 0}};
+    });
+    EXPECT_GT(store.GrantFreeCoins(dee, FreeCoins::BankruptHelp), 0);
+    EXPECT_NE(store.Find(cy).value().coins, settings.accounts.startingCoins);
+
+    const BookCheck check = store.CheckBooks();
+    EXPECT_EQ(check.accounts, 3);
+    EXPECT_THAT(check.unbalanced, testing::IsEmpty());
+}
+
 class CrashTest : public AccountsFixture {
 protected:
     Accounts Open() { return Accounts(folder / "db", settings, clock, random); }
@@ -161,6 +198,7 @@ TEST_F(CrashTest, AProcessKilledWhileSettlingLeavesEveryMatchWholeOrUntouched) {
             ASSERT_EQ(loser.record.losses, settled);
         }
         ASSERT_FALSE(SettleMatch(restarted, settled - 1));
+        ASSERT_THAT(restarted.CheckBooks().unbalanced, testing::IsEmpty());
     }
 }
 
