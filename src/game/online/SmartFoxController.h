@@ -28,6 +28,8 @@ public:
 
     std::string ServerAddress;  // From the settings.
     bool isConnecting = false;
+    // A login has gone out unanswered. It has as long as a connection, on the same count.
+    bool isLoggingIn = false;
     float connectionTimeout = 10;
     float connectionTimeUsed = 0;
 
@@ -55,6 +57,9 @@ private:
     void OnConnection(const net::Event& evt);
     void OnConnectionLost(const net::Event& evt);
     void FailedToConnectToServer();
+    void FailedToLogIn();
+    // As the player is told of a connection that the server refused.
+    void TellConnectionFailed();
     void ResetSmartFoxConnection();
 
     // Logging in (SmartFoxControllerLogin.cpp).
