@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "ScriptedGame.h"
+#include "game/match/GameBoardController.h"
+#include "game/online/GameBoardSFSController.h"
 #include "game/services/GameUtil.h"
 #include "net/Client.h"
 #include "net/MemoryNetwork.h"
 #include "net/Message.h"
+#include "rules/ServerConstants.h"
+#include "support/ActionWords.h"
 #include "support/Driver.h"
+#include "support/OnlineTable.h"
 #include "support/ServerRoute.h"
 #include "support/TestServer.h"
 #include "ui/Localization.h"
@@ -14,6 +20,8 @@ namespace {
 
 using namespace std::string_literals;
 using net::MessageType;
+using rules::ServerConstants;
+using rules::ServerKeys;
 
 std::optional<net::Message> Read(const std::string& payload) { return net::DecodeMessage(payload); }
 
@@ -112,6 +120,64 @@ TEST_F(DeadEnd, PlayAfterALostConnectionCanAlwaysBeGivenUp) {
         game.Tap("RoomItem00/BtnPlay");
         game.WaitUntil([this] { return StateOf(game).sfsRoom && StateOf(game).sfsRoom->isJoined; });
     }
+}
+
+TEST_F(DeadEnd, ALostEndOfTheMatchIsAskedFor) {
+    Driver other{server};
+    LogIn();
+    MeetByQuickMatch(game, other);
+    // The end must come on the other's turn, for which this game only waits.
+    game.WaitUntil([this] { return !game.Match().isMyTurn && !game.Match().isInAction; });
+    route.filter = [](std::string& payload) {
+        const auto message = Read(payload);
+        return !message || message->type != MessageType::Extension ||
+               message->body.GetString(net::keys::kCommand) != ServerConstants::RESIGN;
+    };
+    other.The<GameBoardSFSController>().TellServerToResign();
+    other.WaitFor("DialogEndGame");
+
+    game.WaitUntil([this] { return game.IsShown("DialogMessage/Button1"); }, 40);
+    EXPECT_TRUE(HasMessage("game_ended"));
+    game.Tap("DialogMessage/Button1");
+    game.WaitForScene(GameUtil::SCENE_MAIN_MENU);
+}
+
+// The other seat's turn has run out on a scripted server that answers the ping.
+class StalledMatch : public ScriptedGame {
+protected:
+    net::Object Stall() {
+        StartMatch({.mySeat = 1});
+        WaitForRequest(ServerConstants::GET_USER_COUNT);
+        server.Push(ServerConstants::GET_USER_COUNT);
+        return WaitForRequest(GameCommand(ServerConstants::GET_REJOIN_DATA));
+    }
+};
+
+TEST_F(StalledMatch, WhatTheServerSaysWasMissedIsPlayedOut) {
+    const net::Object asked = Stall();
+    const int before = MatchDriver().actionID;
+    EXPECT_EQ(asked.GetInt(ServerKeys::kLastActionId), before);
+
+    AnswerRejoin(/*turnSeat=*/0, {RollRelay(0, 3, 1)});
+    game.WaitUntil([this] { return game.Match().isMyTurn; });
+    EXPECT_EQ(MatchDriver().actionID, before + 1);
+    game.Wait(6);
+    EXPECT_FALSE(game.IsShown("DialogNetworkDelay"));
+    EXPECT_EQ(server.connections, 1);
+}
+
+TEST_F(StalledMatch, AnAnswerThatMakesNoSenseIsNoAnswer) {
+    Stall();
+    // Two actions, and the time of one.
+    server.Push(ServerConstants::GET_REJOIN_DATA,
+                net::Object()
+                    .PutInt(ServerKeys::kSecondsPassed, 30)
+                    .PutStringArray(ServerKeys::kMissedActions, {RollRelay(0, 3, 1), RollRelay(1, 2, 0)})
+                    .PutIntArray(ServerKeys::kMissedTimes, {1}));
+    game.Wait(4.9);
+    EXPECT_FALSE(game.IsShown("DialogNetworkDelay"));
+    game.WaitFor("DialogNetworkDelay", /*mostSeconds=*/0.2);
+    EXPECT_FALSE(game.IsShown("DialogMessage"));
 }
 
 }  // namespace

@@ -282,6 +282,8 @@ TEST_F(MatchDriving, ASilentServerIsPingedTwiceAndAnyWordFromItIsEnough) {
     EXPECT_FALSE(game.IsShown("DialogNetworkDelay"));
     WaitForRequest(ServerConstants::GET_USER_COUNT);
     server.Push(ServerConstants::GET_USER_COUNT);
+    WaitForRequest(GameCommand(ServerConstants::GET_REJOIN_DATA));
+    AnswerRejoin(/*turnSeat=*/0);
     game.Wait(15);
     EXPECT_FALSE(game.IsShown("DialogNetworkDelay"));
     EXPECT_EQ(server.connections, 1);
