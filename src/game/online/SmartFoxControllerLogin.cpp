@@ -1,5 +1,6 @@
 // Logging in.
 #include "engine/Log.h"
+#include "game/menu/pages/GUIFriend.h"
 #include "game/online/MainMenuSFSController.h"
 #include "game/online/SmartFoxController.h"
 #include "game/services/GameUtil.h"
@@ -87,10 +88,10 @@ void SmartFoxController::OnLogin(const net::Event& evt) {
     isLoggingIn = false;
     HideDialogLoading();
     const std::string& id = evt.user.name;
-    if (id.empty()) {
+    if (!GUIFriend::IsValidId(id)) {
         // The server holds this connection for whoever it has let in, so another login on it would be
         // refused: the next attempt starts on a connection of its own.
-        Log("Login error: no user");
+        Log("Login error: no player id");
         ResetSmartFoxConnection();
         return ShowServerErrorMessage(ui::Localize("login_fail"), /*reconnectOnOk=*/false);
     }

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "ScriptedGame.h"
+#include "game/entity/Player.h"
 #include "game/match/GameBoardController.h"
 #include "game/online/GameBoardSFSController.h"
 #include "game/services/GameUtil.h"
+#include "game/services/PrefsUtil.h"
 #include "net/Client.h"
 #include "net/MemoryNetwork.h"
 #include "net/Message.h"
@@ -96,6 +98,36 @@ TEST_F(DeadEnd, ALoginAnsweredWithoutAUserHasFailed) {
     game.Tap("GUIMainMenu/BtnOnline");
     game.WaitFor("GUIRooms");
     EXPECT_TRUE(StateOf(game).isLoggedIn);
+}
+
+// What the login reply says of me, changed to what no player could have.
+ServerRoute::Filter Changing(std::string_view key, std::string value) {
+    return [key, value](std::string& payload) {
+        auto message = Read(payload);
+        if (!message || message->type != MessageType::Login) return true;
+        net::Object user = message->body.GetObject(net::keys::kUser);
+        net::Object data = message->body.GetObject(net::keys::kParams);
+        (key == net::keys::kName ? user : data).PutString(key, value);
+        payload = net::EncodeMessage(
+            MessageType::Login,
+            message->body.PutObject(net::keys::kUser, user).PutObject(net::keys::kParams, data));
+        return true;
+    };
+}
+
+TEST_F(DeadEnd, NothingThatNoPlayerCouldHaveIsSaved) {
+    for (const std::string& id : {std::string(100'000, '1'), "guest"s, "00000042"s}) {
+        route.filter = Changing(net::keys::kName, id);
+        route.Launch();
+        EXPECT_EQ(Dismiss(), ui::Localize("login_fail"));
+        EXPECT_EQ(PrefsUtil::GetString(PrefsUtil::UserId), "");
+    }
+
+    route.filter = Changing(ServerKeys::kNickname, std::string(100'000, 'n'));
+    LogIn();
+    EXPECT_FALSE(PrefsUtil::GetString(PrefsUtil::UserId).empty());
+    EXPECT_LE(PrefsUtil::GetString(PrefsUtil::Nickname).size(), 15U);
+    EXPECT_LE(StateOf(game).me->nickname.size(), 15U);
 }
 
 TEST_F(DeadEnd, PlayAfterALostConnectionCanAlwaysBeGivenUp) {
