@@ -1,10 +1,9 @@
-#include <chrono>
-
 #include <gtest/gtest.h>
 
 #include "game/services/GameUtil.h"
 #include "net/Client.h"
 #include "net/TlsNetwork.h"
+#include "server/support/PollUntil.h"
 #include "support/Driver.h"
 #include "support/MuteServer.h"
 #include "support/ServerRoute.h"
@@ -14,6 +13,7 @@
 namespace hangars {
 namespace {
 
+using server::PollUntil;
 using Sends = MuteServer::Sends;
 
 constexpr Sends kBothKinds[] = {Sends::Heartbeats, Sends::OneByteASecond};
@@ -25,17 +25,6 @@ std::string NameOf(Sends sends) { return sends == Sends::Heartbeats ? "Heartbeat
 void PrintTo(MuteServer::Sends sends, std::ostream* out) { *out << NameOf(sends); }
 
 namespace {
-
-// For what happens on the network's own thread. The limit only keeps a broken test from hanging.
-void PollUntil(const std::function<bool()>& isDone, const std::function<void()>& poll) {
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!isDone()) {
-        if (std::chrono::steady_clock::now() > limit)
-            throw std::runtime_error("still waiting for the network");
-        std::this_thread::yield();
-        poll();
-    }
-}
 
 // Frames that take no time, so that only the network moves.
 void WaitForConnection(Driver& game) {
