@@ -61,8 +61,7 @@ void SmartFoxController::Update() {
 
     if (!isConnecting && !isLoggingIn) return;
     connectionTimeUsed += Clock::Get().deltaTime;
-    if (connectionTimeUsed <= connectionTimeout) return;
-    isConnecting ? FailedToConnectToServer() : FailedToLogIn();
+    if (connectionTimeUsed > connectionTimeout) GiveUpAttempt();
 }
 
 void SmartFoxController::OnApplicationQuit() {
@@ -73,7 +72,7 @@ void SmartFoxController::OnPausedEvent(float secondsPaused) {
     if (!isConnecting && !isLoggingIn) {
         if (mainMenuSFSController) mainMenuSFSController->OnPausedEvent(secondsPaused);
     } else if (secondsPaused > kLongestPauseWhileConnecting) {
-        isConnecting ? FailedToConnectToServer() : FailedToLogIn();
+        GiveUpAttempt();
     } else {
         connectionTimeUsed += secondsPaused;
     }
@@ -163,6 +162,14 @@ void SmartFoxController::FailedToConnectToServer() {
     connectionTimeUsed = 0;
     ResetSmartFoxConnection();
     GiveUpWaiting();
+}
+
+void SmartFoxController::GiveUpAttempt() {
+    if (isConnecting) {
+        FailedToConnectToServer();
+    } else {
+        FailedToLogIn();
+    }
 }
 
 // A server that takes the connection and then says nothing of the login may be sending heartbeats all the

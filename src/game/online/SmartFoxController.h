@@ -56,6 +56,8 @@ private:
     void RefreshSmartFoxReference();
     void OnConnection(const net::Event& evt);
     void OnConnectionLost(const net::Event& evt);
+    // Of the connection or of the login, whichever is under way.
+    void GiveUpAttempt();
     void FailedToConnectToServer();
     void FailedToLogIn();
     // As the player is told of a connection that the server refused.
