@@ -114,12 +114,14 @@ void TlsConnection::Advance() {
     if (!session_.Failure().empty()) Fail(session_.Failure());
 }
 
+// Only a whole frame is a sign of life: a peer that trickles out bytes and never finishes one is as good as
+// dead.
 void TlsConnection::Receive(std::string_view bytes) {
-    if (heartbeat_.OnHeard(Now())) OnResumed();
     decoder_.Feed(bytes);
     while (state_ == State::Open) {
         const std::optional<std::string_view> payload = decoder_.Next();
         if (!payload) break;
+        if (heartbeat_.OnHeard(Now())) OnResumed();
         OnFrame(*payload);
     }
     if (decoder_.IsBroken()) Fail("oversized frame");

@@ -22,6 +22,8 @@ int SeatOf(std::string_view action);
 
 // An in-order relay carries the client's action id plus this.
 inline constexpr int kActionIdLead = 2;
+// Far more than any action string needs, even a roll with the largest bet.
+inline constexpr std::size_t kLongestAction = 32;
 
 struct SeatState {
     int seat = 0;

@@ -225,6 +225,8 @@ private:
     void AfterReceivingOpponentMsg();
     Routine PingServer(bool isFirstPing);
     void OnGetUserCountResponse(const net::Object& params);
+    void AskWhereMatchStands();
+    void OnMatchStanding(const net::Object& reply);
     void CheckServerPingFeedback1();
     void CheckServerPingFeedback2();
     bool MayReportDelay() const;
@@ -296,6 +298,7 @@ private:
     bool isWaitingServerFeedback = false;
     bool hasReceivedPingFeedback = false;
     bool hasPingSent = false;
+    int standingAskedAt_ = -1;  // The action id that the last question of where the match stands went with.
 
     // Side messages.
     bool isWaitingDrawReply = false;

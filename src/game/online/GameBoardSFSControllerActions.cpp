@@ -168,7 +168,9 @@ void GameBoardSFSController::PlayAction(const MyAction& action) {
     const CountDownType countDownBefore = std::exchange(countDownType, CountDownType::None);
     isPlayingAction_ = true;
 
-    const ActionKind kind = KindOf(action.actionString);
+    // Each action played is saved, so one that no board could have sent must not be.
+    const ActionKind kind =
+        action.actionString.size() <= rules::kLongestAction ? KindOf(action.actionString) : ActionKind::None;
     const bool isPlayed = (kind == ActionKind::Roll && PlayRolled(action)) ||
                           (kind == ActionKind::Move && PlayPlaneSelection(action)) ||
                           (kind == ActionKind::End && PlayGameEnded(action)) ||

@@ -8,6 +8,7 @@
 #include "game/screens/Notice.h"
 #include "game/services/GameUtil.h"
 #include "net/Client.h"
+#include "rules/Bounds.h"
 #include "rules/ServerConstants.h"
 
 namespace hangars {
@@ -17,6 +18,7 @@ constexpr const char* kResend = "ResendMessage";
 constexpr const char* kEchoWatch = "FailedToReceiveServerFeedbackOnTime";
 constexpr const char* kFirstPingWatch = "CheckServerPingFeedback1";
 constexpr const char* kSecondPingWatch = "CheckServerPingFeedback2";
+constexpr const char* kStandingWatch = "CheckMatchStanding";
 
 constexpr float kResendSeconds = 3;
 constexpr float kEchoSeconds = 5;
@@ -91,6 +93,36 @@ void GameBoardSFSController::OnGetUserCountResponse(const net::Object& /*params*
     hasReceivedPingFeedback = true;
     CancelInvoke(kFirstPingWatch);
     CancelInvoke(kSecondPingWatch);
+    if (hasPingSent) AskWhereMatchStands();
+}
+
+// The server is there and the turns have stopped all the same: what ended the match, or moved it on, may have
+// been lost on its way here. The server answers as it answers a rejoin.
+void GameBoardSFSController::AskWhereMatchStands() {
+    if (stage_ != Stage::Playing || isRejoin || IsInvoking(kStandingWatch)) return;
+    standingAskedAt_ = actionID;
+    SendToMatch(rules::ServerConstants::GET_REJOIN_DATA,
+                net::Object().PutInt(rules::ServerKeys::kLastActionId, actionID));
+    Invoke(kStandingWatch, kEchoSeconds, [this] {
+        if (MayReportDelay()) ShowNetworkDelay();
+    });
+}
+
+void GameBoardSFSController::OnMatchStanding(const net::Object& reply) {
+    const std::vector<std::string>& missed = reply.GetStringArray(rules::ServerKeys::kMissedActions);
+    const std::vector<int>& times = reply.GetIntArray(rules::ServerKeys::kMissedTimes);
+    // An answer that makes no sense is none.
+    if (!IsInvoking(kStandingWatch) || times.size() < missed.size()) return;
+    CancelInvoke(kStandingWatch);
+    // An action that has come in the meantime makes the answer out of date, and the board asks again when
+    // its turns stop again.
+    if (stage_ != Stage::Playing || actionID != standingAskedAt_ || IsBoardBusy()) return;
+    if (!reply.ContainsKey(rules::ServerKeys::kSecondsPassed)) return GameEndedOnRejoin();
+
+    for (std::size_t i = 0; i < missed.size(); ++i) {
+        AddToActionQueue({missed[i], rules::BoundSeconds(times[i])}, /*isInRejoinProcess=*/false);
+    }
+    if (!missed.empty()) PlayMissingActions();
 }
 
 void GameBoardSFSController::CheckServerPingFeedback1() {

@@ -104,6 +104,7 @@ void GameBoardSFSController::RestoreRoomGroupData() {
 }
 
 void GameBoardSFSController::HandleGetRejoinData(const net::Object& reply) {
+    if (!isRejoin) return OnMatchStanding(reply);
     if (!IsInvoking(kReplyWatch)) return;
     CancelInvoke(kReplyWatch);
     AfterReceivingOpponentMsg();

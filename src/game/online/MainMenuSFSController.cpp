@@ -23,6 +23,7 @@
 #include "net/Client.h"
 #include "platform/Platform.h"
 #include "rules/Bounds.h"
+#include "rules/Nickname.h"
 #include "rules/ServerConstants.h"
 #include "ui/Localization.h"
 
@@ -87,7 +88,11 @@ void MainMenuSFSController::GetInfoAfterLoggedIn(const net::Object& loginOutData
 }
 
 void MainMenuSFSController::ReadAccountData(const net::Object& data) {
-    gameUtil->myNickName = data.GetString(ServerKeys::kNickname);
+    // A nickname that the settings page would not take is not taken from the server either.
+    const std::string& nickname = data.GetString(ServerKeys::kNickname);
+    gameUtil->myNickName = rules::FindNicknameFault(nickname) == rules::NicknameFault::None
+                               ? nickname
+                               : PrefsUtil::GetString(PrefsUtil::Nickname);
     if (data.ContainsKey(ServerKeys::kServerVersion))
         gameUtil->serverVersion = data.GetString(ServerKeys::kServerVersion);
     if (data.ContainsKey(ServerKeys::kPlayerCount))

@@ -53,7 +53,9 @@ void MainMenuSFSController::TreasureBoxResetCountDown(bool needReconnect) {
 void MainMenuSFSController::SendTreasureBoxRequest(std::string_view code, ReConnectionType followUp,
                                                    bool needReconnect) {
     reconnectionType = ReConnectionType::General;
-    if (SendToZone(fmt::format("{}{}", ServerConstants::ACT_TREASURE_BOX, code))) return;
+    if (SendToZone(fmt::format("{}{}", ServerConstants::ACT_TREASURE_BOX, code))) {
+        return treasureBoxController->AwaitAnswer();
+    }
     if (needReconnect) {
         RetryConnection(followUp, /*forceReconnect=*/false);
     } else {

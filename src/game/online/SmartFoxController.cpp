@@ -59,9 +59,9 @@ void SmartFoxController::Update() {
     // What follows an event that changes the scene is meant for the handler of the next one.
     while (smartFox && !Scene::Get().IsChanging() && smartFox->ProcessNextEvent()) continue;
 
-    if (!isConnecting) return;
+    if (!isConnecting && !isLoggingIn) return;
     connectionTimeUsed += Clock::Get().deltaTime;
-    if (connectionTimeUsed > connectionTimeout) FailedToConnectToServer();
+    if (connectionTimeUsed > connectionTimeout) GiveUpAttempt();
 }
 
 void SmartFoxController::OnApplicationQuit() {
@@ -69,10 +69,10 @@ void SmartFoxController::OnApplicationQuit() {
 }
 
 void SmartFoxController::OnPausedEvent(float secondsPaused) {
-    if (!isConnecting) {
+    if (!isConnecting && !isLoggingIn) {
         if (mainMenuSFSController) mainMenuSFSController->OnPausedEvent(secondsPaused);
     } else if (secondsPaused > kLongestPauseWhileConnecting) {
-        FailedToConnectToServer();
+        GiveUpAttempt();
     } else {
         connectionTimeUsed += secondsPaused;
     }
@@ -130,6 +130,10 @@ void SmartFoxController::OnConnection(const net::Event& evt) {
     if (evt.success) return LoginToServer(/*isInitialLogin=*/true);
 
     LogWarning("cannot connect to {}: {}", ServerAddress, evt.errorMessage);
+    TellConnectionFailed();
+}
+
+void SmartFoxController::TellConnectionFailed() {
     if (gameUtil->isLastGameLocal) {
         GiveUpWaiting();
     } else {
@@ -160,7 +164,25 @@ void SmartFoxController::FailedToConnectToServer() {
     GiveUpWaiting();
 }
 
+void SmartFoxController::GiveUpAttempt() {
+    if (isConnecting) {
+        FailedToConnectToServer();
+    } else {
+        FailedToLogIn();
+    }
+}
+
+// A server that takes the connection and then says nothing of the login may be sending heartbeats all the
+// same, so it is given up as one that never let the game in.
+void SmartFoxController::FailedToLogIn() {
+    Log("no answer to the login");
+    connectionTimeUsed = 0;
+    ResetSmartFoxConnection();
+    TellConnectionFailed();
+}
+
 void SmartFoxController::ResetSmartFoxConnection() {
+    isLoggingIn = false;
     listeners_.clear();
     if (smartFox) smartFox->Disconnect();
     smartFox = gameUtil->smartFox = nullptr;

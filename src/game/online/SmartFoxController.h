@@ -28,6 +28,8 @@ public:
 
     std::string ServerAddress;  // From the settings.
     bool isConnecting = false;
+    // A login has gone out unanswered. It has as long as a connection, on the same count.
+    bool isLoggingIn = false;
     float connectionTimeout = 10;
     float connectionTimeUsed = 0;
 
@@ -54,7 +56,12 @@ private:
     void RefreshSmartFoxReference();
     void OnConnection(const net::Event& evt);
     void OnConnectionLost(const net::Event& evt);
+    // Of the connection or of the login, whichever is under way.
+    void GiveUpAttempt();
     void FailedToConnectToServer();
+    void FailedToLogIn();
+    // As the player is told of a connection that the server refused.
+    void TellConnectionFailed();
     void ResetSmartFoxConnection();
 
     // Logging in (SmartFoxControllerLogin.cpp).

@@ -1,5 +1,6 @@
 // Logging in.
 #include "engine/Log.h"
+#include "game/menu/pages/GUIFriend.h"
 #include "game/online/MainMenuSFSController.h"
 #include "game/online/SmartFoxController.h"
 #include "game/services/GameUtil.h"
@@ -52,6 +53,8 @@ void SmartFoxController::LoginToServer(bool isInitialLogin) {
     }
     smartFox->Login(loginId, platform::Platform::Get().settings.login.placeholder, ZoneName,
                     LoginRequestParams(isInitialLogin));
+    isLoggingIn = true;
+    connectionTimeUsed = 0;
 }
 
 std::string SmartFoxController::GetLoginId() {
@@ -82,9 +85,16 @@ net::Object SmartFoxController::LoginRequestParams(bool isInitialLogin) {
 }
 
 void SmartFoxController::OnLogin(const net::Event& evt) {
+    isLoggingIn = false;
     HideDialogLoading();
     const std::string& id = evt.user.name;
-    if (id.empty()) return;
+    if (!GUIFriend::IsValidId(id)) {
+        // The server holds this connection for whoever it has let in, so another login on it would be
+        // refused: the next attempt starts on a connection of its own.
+        Log("Login error: no player id");
+        ResetSmartFoxConnection();
+        return ShowServerErrorMessage(ui::Localize("login_fail"), /*reconnectOnOk=*/false);
+    }
 
     if (gameUtil->GetMySavedId() != id) {
         PrefsUtil::SaveValue(PrefsUtil::UserId, id);
@@ -96,6 +106,7 @@ void SmartFoxController::OnLogin(const net::Event& evt) {
 }
 
 void SmartFoxController::OnLoginError(const net::Event& evt) {
+    isLoggingIn = false;
     Log("Login error: {}", evt.errorMessage);
     ShowServerErrorMessage(ui::Localize(MessageKeyOf(evt.errorCode)), /*reconnectOnOk=*/false);
 }

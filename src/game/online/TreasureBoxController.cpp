@@ -20,6 +20,9 @@ namespace {
 
 using rules::ServerKeys;
 
+constexpr const char* kAnswerWatch = "AwaitAnswer";
+constexpr float kAnswerSeconds = 10;
+
 constexpr std::size_t kServerTimeLength = std::string_view("yyyy-MM-dd HH:mm:ss").size();
 
 std::optional<WallTime> ParseServerTime(std::string_view text) {
@@ -102,7 +105,15 @@ void TreasureBoxController::TreasureBoxClicked() {
     }
 }
 
+void TreasureBoxController::AwaitAnswer() {
+    CancelInvoke(kAnswerWatch);
+    Invoke(kAnswerWatch, kAnswerSeconds, [this] {
+        if (isWaitingServerResponse) ShowRefusal();
+    });
+}
+
 void TreasureBoxController::OnTreasureBoxTakeCoinsResponse(const net::Object& parameters) {
+    CancelInvoke(kAnswerWatch);
     const int coins = rules::BoundCoinsAtOnce(
         ParseWholeNumber(parameters.GetString(ServerKeys::kTreasureBoxData)).value_or(0));
     if (coins <= 0) return ShowRefusal();
@@ -117,6 +128,7 @@ void TreasureBoxController::OnTreasureBoxTakeCoinsResponse(const net::Object& pa
 }
 
 void TreasureBoxController::OnTreasureBoxResetCountDownResponse(const net::Object& parameters) {
+    CancelInvoke(kAnswerWatch);
     if (parameters.GetString(ServerKeys::kTreasureBoxData) != "1") return ShowRefusal();
     StartCountDown();
     lblMessage->gameObject->SetActive(false);

@@ -56,6 +56,8 @@ public:
     void Update() override;
 
     void TreasureBoxClicked();
+    // The request is on its way. Unanswered, it ends as a refused one.
+    void AwaitAnswer();
     void OnTreasureBoxTakeCoinsResponse(const net::Object& parameters);
     void OnTreasureBoxResetCountDownResponse(const net::Object& parameters);
     void StartCountDown();

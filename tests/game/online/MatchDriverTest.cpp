@@ -135,8 +135,9 @@ TEST_F(MatchDriving, ARelayOutOfStepLeadsToARejoin) {
 TEST_F(MatchDriving, ActionsThatMakeNoSenseAreIgnored) {
     StartMatch({.mySeat = 1});
     const Lands parked = game.Lands(MyColour::RED);
-    for (const char* action : {"", "r0", "r72N00", "r09N00", "r02N07", "p027N01", "p000N01", "x121", "x0270",
-                               "s07", "S7000102030"}) {
+    for (const std::string& action :
+         std::vector<std::string>{"", "r0", "r72N00", "r09N00", "r02N07", "p027N01", "p000N01", "x121",
+                                  "x0270", "s07", "S7000102030", "r03N" + std::string(100'000, '0') + "1"}) {
         actionCount = 0;
         Relay(action);
         game.Wait(0.2);
@@ -282,6 +283,8 @@ TEST_F(MatchDriving, ASilentServerIsPingedTwiceAndAnyWordFromItIsEnough) {
     EXPECT_FALSE(game.IsShown("DialogNetworkDelay"));
     WaitForRequest(ServerConstants::GET_USER_COUNT);
     server.Push(ServerConstants::GET_USER_COUNT);
+    WaitForRequest(GameCommand(ServerConstants::GET_REJOIN_DATA));
+    AnswerRejoin(/*turnSeat=*/0);
     game.Wait(15);
     EXPECT_FALSE(game.IsShown("DialogNetworkDelay"));
     EXPECT_EQ(server.connections, 1);

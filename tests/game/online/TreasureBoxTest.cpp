@@ -69,9 +69,19 @@ TEST_F(TreasureBox, OnlyCoinsFromTheServerEmptyIt) {
         Answer(ServerConstants::TREASURE_BOX_TAKE, refusal);
         Acknowledge("tb_pick_fail");
     }
+    // No answer is a refusal too.
+    game.Tap("BtnTreasureBox");
+    WaitForRequest(Command(ServerConstants::ACT_TREASURE_BOX, ServerConstants::TREASURE_BOX_TAKE));
+    game.Wait(9.5);
+    EXPECT_FALSE(game.IsShown("DialogMessage"));
+    game.Wait(1);
+    Acknowledge("tb_pick_fail");
+
     game.Tap("BtnTreasureBox");
     WaitForRequest(Command(ServerConstants::ACT_TREASURE_BOX, ServerConstants::TREASURE_BOX_TAKE));
     Answer(ServerConstants::TREASURE_BOX_TAKE, "250");
+    game.Wait(11);
+    EXPECT_FALSE(game.IsShown("DialogMessage"));
 
     EXPECT_EQ(State().GetCoinsFromSave(), 5250);
     EXPECT_EQ(Box().boxStatus, Status::CountingDown);

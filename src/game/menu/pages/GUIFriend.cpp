@@ -47,11 +47,13 @@ void GUIFriend::BtnSearchClicked() {
     Press([this] { CheckIdAndInvite(); });
 }
 
-bool GUIFriend::IsValidId(std::string_view id) { return ParseWholeNumber(id).value_or(0) > kReservedIds; }
+bool GUIFriend::IsValidId(std::string_view id) {
+    return id.size() == kIdLength && ParseWholeNumber(id).value_or(0) > kReservedIds;
+}
 
 void GUIFriend::CheckIdAndInvite() {
     const std::string id = lblSearchKey->Text();
-    if (id.size() != kIdLength || !IsValidId(id)) return ShowMessageDialog(ui::Localize("userid_empty"));
+    if (!IsValidId(id)) return ShowMessageDialog(ui::Localize("userid_empty"));
     if (id == gameUtil->GetMySavedId()) return ShowMessageDialog(ui::Localize("cannot_vs_self"));
 
     PrefsUtil::SaveValue(PrefsUtil::LastFriendID, id);

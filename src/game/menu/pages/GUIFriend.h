@@ -35,6 +35,7 @@ public:
 
     // Has the server look for the friend. When it finds them, the handler opens the matchmaking page.
     void InviteToPlay(bool shouldReconnect);
+    // A player id as the server gives them out: kIdLength digits, past the reserved numbers.
     static bool IsValidId(std::string_view id);
     // Takes a localized text.
     void ShowMessageDialog(const std::string& message);

@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include "ScriptedGame.h"
+#include "game/entity/Player.h"
+#include "game/match/GameBoardController.h"
+#include "game/online/GameBoardSFSController.h"
+#include "game/services/GameUtil.h"
+#include "game/services/PrefsUtil.h"
+#include "net/Client.h"
+#include "net/MemoryNetwork.h"
+#include "net/Message.h"
+#include "rules/ServerConstants.h"
+#include "support/ActionWords.h"
+#include "support/Driver.h"
+#include "support/OnlineTable.h"
+#include "support/ServerRoute.h"
+#include "support/TestServer.h"
+#include "ui/Localization.h"
+
+namespace hangars {
+namespace {
+
+using namespace std::string_literals;
+using net::MessageType;
+using rules::ServerConstants;
+using rules::ServerKeys;
+
+std::optional<net::Message> Read(const std::string& payload) { return net::DecodeMessage(payload); }
+
+bool IsLoginAnswer(const std::string& payload) {
+    const auto message = Read(payload);
+    return message && (message->type == MessageType::Login || message->type == MessageType::LoginError);
+}
+
+bool LoseLoginAnswers(std::string& payload) { return !IsLoginAnswer(payload); }
+
+// The smallest login reply there is: one without a user.
+bool SpoilLoginAnswers(std::string& payload) {
+    if (IsLoginAnswer(payload)) payload = "\1\0"s;
+    return true;
+}
+
+// A player whose game reaches the server by a route on which the test can spoil what the server says.
+class DeadEnd : public testing::Test {
+protected:
+    void LogIn() {
+        route.Launch();
+        game.WaitUntil([] { return GameUtil::GetInstance().isLoggedIn; });
+        game.Settle();
+    }
+
+    bool HasMessage(const char* key) {
+        return game.IsShown("DialogMessage") && game.TextOf("DialogMessage/LblMessage") == ui::Localize(key);
+    }
+
+    // With the box's last button, and gives what the box said.
+    std::string Dismiss() {
+        game.WaitFor("DialogMessage/Button1");
+        game.Wait(0.3);
+        std::string text = game.TextOf("DialogMessage/LblMessage");
+        game.Tap(game.IsShown("DialogMessage/Button2") ? "DialogMessage/Button2" : "DialogMessage/Button1");
+        game.Wait(0.6);
+        return text;
+    }
+
+    TestServer server;
+    Driver game{{.server = &server, .launches = false}};
+    ServerRoute route{game};
+};
+
+TEST_F(DeadEnd, ALoginThatIsNeverAnsweredEndsAsAFailedConnectionDoes) {
+    route.filter = LoseLoginAnswers;
+    route.Launch();
+    game.Wait(10);
+    EXPECT_TRUE(game.IsShown("DialogLoading"));
+    game.Wait(1);
+    // Before any online play a failure is not worth a word.
+    EXPECT_FALSE(game.IsShown("DialogLoading") || game.IsShown("DialogMessage"));
+    EXPECT_TRUE(game.CanTap("GUIMainMenu/BtnLocal"));
+
+    game.Tap("GUIMainMenu/BtnOnline");
+    game.Wait(11);
+    EXPECT_TRUE(HasMessage("fail_to_connect"));
+    route.filter = nullptr;
+    game.Tap("DialogMessage/Button1");
+    game.WaitFor("GUIRooms");
+    EXPECT_TRUE(StateOf(game).isLoggedIn);
+}
+
+TEST_F(DeadEnd, ALoginAnsweredWithoutAUserHasFailed) {
+    route.filter = SpoilLoginAnswers;
+    route.Launch();
+    EXPECT_EQ(Dismiss(), ui::Localize("login_fail"));
+    EXPECT_TRUE(game.CanTap("GUIMainMenu/BtnLocal"));
+
+    // The server has let a guest in on that connection, and would take no other login on it.
+    route.filter = nullptr;
+    game.Tap("GUIMainMenu/BtnOnline");
+    game.WaitFor("GUIRooms");
+    EXPECT_TRUE(StateOf(game).isLoggedIn);
+}
+
+// What the login reply says of me, changed to what no player could have.
+ServerRoute::Filter Changing(std::string_view key, std::string value) {
+    return [key, value](std::string& payload) {
+        auto message = Read(payload);
+        if (!message || message->type != MessageType::Login) return true;
+        net::Object user = message->body.GetObject(net::keys::kUser);
+        net::Object data = message->body.GetObject(net::keys::kParams);
+        (key == net::keys::kName ? user : data).PutString(key, value);
+        payload = net::EncodeMessage(
+            MessageType::Login,
+            message->body.PutObject(net::keys::kUser, user).PutObject(net::keys::kParams, data));
+        return true;
+    };
+}
+
+TEST_F(DeadEnd, NothingThatNoPlayerCouldHaveIsSaved) {
+    for (const std::string& id : {std::string(100'000, '1'), "guest"s, "00000042"s}) {
+        route.filter = Changing(net::keys::kName, id);
+        route.Launch();
+        EXPECT_EQ(Dismiss(), ui::Localize("login_fail"));
+        EXPECT_EQ(PrefsUtil::GetString(PrefsUtil::UserId), "");
+    }
+
+    route.filter = Changing(ServerKeys::kNickname, std::string(100'000, 'n'));
+    LogIn();
+    EXPECT_FALSE(PrefsUtil::GetString(PrefsUtil::UserId).empty());
+    EXPECT_LE(PrefsUtil::GetString(PrefsUtil::Nickname).size(), 15U);
+    EXPECT_LE(StateOf(game).me->nickname.size(), 15U);
+}
+
+TEST_F(DeadEnd, PlayAfterALostConnectionCanAlwaysBeGivenUp) {
+    for (const auto& [spoil, message] : {std::pair{ServerRoute::Filter(LoseLoginAnswers), "fail_to_connect"},
+                                         {SpoilLoginAnswers, "login_fail"}}) {
+        LogIn();
+        game.Tap("GUIMainMenu/BtnOnline");
+        game.WaitFor("GUIRooms");
+        game.Link().Cut();
+        game.Wait(1);
+        route.filter = spoil;
+        game.Tap("RoomItem00/BtnPlay");
+
+        game.WaitUntil([this] { return game.CanTap("DialogMessage/Button1"); }, 12);
+        EXPECT_EQ(Dismiss(), ui::Localize(message));
+        game.Settle();
+        EXPECT_FALSE(game.IsShown("GUIGate"));
+        EXPECT_TRUE(game.CanTap("RoomItem00/BtnPlay"));
+
+        // Nothing of the spoilt attempt stands in the way of the next.
+        route.filter = nullptr;
+        game.Tap("RoomItem00/BtnPlay");
+        game.WaitUntil([this] { return StateOf(game).sfsRoom && StateOf(game).sfsRoom->isJoined; });
+    }
+}
+
+TEST_F(DeadEnd, ALostEndOfTheMatchIsAskedFor) {
+    Driver other{server};
+    LogIn();
+    MeetByQuickMatch(game, other);
+    // The end must come on the other's turn, for which this game only waits.
+    game.WaitUntil([this] { return !game.Match().isMyTurn && !game.Match().isInAction; });
+    route.filter = [](std::string& payload) {
+        const auto message = Read(payload);
+        return !message || message->type != MessageType::Extension ||
+               message->body.GetString(net::keys::kCommand) != ServerConstants::RESIGN;
+    };
+    other.The<GameBoardSFSController>().TellServerToResign();
+    other.WaitFor("DialogEndGame");
+
+    game.WaitUntil([this] { return game.IsShown("DialogMessage/Button1"); }, 40);
+    EXPECT_TRUE(HasMessage("game_ended"));
+    game.Tap("DialogMessage/Button1");
+    game.WaitForScene(GameUtil::SCENE_MAIN_MENU);
+}
+
+// The other seat's turn has run out on a scripted server that answers the ping.
+class StalledMatch : public ScriptedGame {
+protected:
+    net::Object Stall() {
+        StartMatch({.mySeat = 1});
+        WaitForRequest(ServerConstants::GET_USER_COUNT);
+        server.Push(ServerConstants::GET_USER_COUNT);
+        return WaitForRequest(GameCommand(ServerConstants::GET_REJOIN_DATA));
+    }
+};
+
+TEST_F(StalledMatch, WhatTheServerSaysWasMissedIsPlayedOut) {
+    const net::Object asked = Stall();
+    const int before = MatchDriver().actionID;
+    EXPECT_EQ(asked.GetInt(ServerKeys::kLastActionId), before);
+
+    AnswerRejoin(/*turnSeat=*/0, {RollRelay(0, 3, 1)});
+    game.WaitUntil([this] { return game.Match().isMyTurn; });
+    EXPECT_EQ(MatchDriver().actionID, before + 1);
+    game.Wait(6);
+    EXPECT_FALSE(game.IsShown("DialogNetworkDelay"));
+    EXPECT_EQ(server.connections, 1);
+}
+
+TEST_F(StalledMatch, AnAnswerThatMakesNoSenseIsNoAnswer) {
+    Stall();
+    // Two actions, and the time of one.
+    server.Push(ServerConstants::GET_REJOIN_DATA,
+                net::Object()
+                    .PutInt(ServerKeys::kSecondsPassed, 30)
+                    .PutStringArray(ServerKeys::kMissedActions, {RollRelay(0, 3, 1), RollRelay(1, 2, 0)})
+                    .PutIntArray(ServerKeys::kMissedTimes, {1}));
+    game.Wait(4.9);
+    EXPECT_FALSE(game.IsShown("DialogNetworkDelay"));
+    game.WaitFor("DialogNetworkDelay", /*mostSeconds=*/0.2);
+    EXPECT_FALSE(game.IsShown("DialogMessage"));
+}
+
+}  // namespace
+}  // namespace hangars
