@@ -29,6 +29,7 @@ messages_per_second = 1000
 [login]
 user_limit = {0}
 users_per_address = {0}
+new_accounts_at_once = {0}
 new_accounts_per_hour = {0}
 [accounts]
 starting_coins = 1000000
