@@ -59,9 +59,12 @@ void Server::LogIn(Peer& peer, const net::Object& request) {
     if (const char* why = WhyFull(peer, name)) return Refuse(peer, LoginError::ServerFull, why);
 
     peer.isLoggingIn = true;
-    LookUp(peer, {.name = name,
-                  .token = request.GetString(keys::kToken),
-                  .wantsRoomGroups = params.ContainsKey(ServerKeys::kRoomGroups)});
+    const LoginRequest wanted{.name = name,
+                              .token = request.GetString(keys::kToken),
+                              .wantsRoomGroups = params.ContainsKey(ServerKeys::kRoomGroups)};
+    // No account has that name, so there is nothing to look up.
+    if (name == rules::kGuestName) return MakeAccount(peer, wanted);
+    LookUp(peer, wanted);
 }
 
 // An account that exists logs in at once. One that is to be made takes one of its address's new accounts, and
@@ -70,8 +73,10 @@ void Server::LookUp(Peer& peer, const LoginRequest& request, bool mayCreate) {
     context_.jobs.Run(
         peer.lifetime,
         [&accounts = context_.accounts, request, mayCreate] {
-            if (!mayCreate && !accounts.Find(request.name)) return LoginOutcome{.isNew = true};
-            return LoginOutcome{.account = accounts.LogIn(request.name, request.token)};
+            auto account = accounts.LogIn(request.name, request.token, mayCreate);
+            // Either there is no such account, or it belongs to another installation.
+            if (!account && !mayCreate && !accounts.Find(request.name)) return LoginOutcome{.isNew = true};
+            return LoginOutcome{.account = std::move(account)};
         },
         [this, &peer, request, mayCreate](const LoginOutcome& outcome) {
             if (outcome.isNew) return MakeAccount(peer, request);

@@ -25,6 +25,7 @@ constexpr const char* kServerSettings = R"(
 max_connections = {0}
 max_unauthenticated = {0}
 unauthenticated_per_address = {0}
+handshake_timeout_seconds = 9
 messages_per_second = 1000
 [login]
 user_limit = {0}
