@@ -21,6 +21,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "GameCrowds.h"
+#include "Loopback.h"
 #include "Samples.h"
 #include "Table.h"
 #include "net/TlsConnection.h"
@@ -52,6 +54,8 @@ struct Options {
     int slowPerAddress = 40;
     int crowdAddresses = 100;
     int crowdPerAddress = 10;
+    GameCrowd silent;
+    GameCrowd signups{.seconds = 75, .addresses = 40, .perAddress = 64};
 };
 
 // The player, the web client and each crowd come from loopback addresses of their own.
@@ -60,16 +64,6 @@ const std::string kIdleAddress = "127.0.0.2";
 const std::string kGuestAddress = "127.0.0.3";
 std::string SlowAddress(int i) { return fmt::format("127.0.1.{}", i + 1); }
 std::string CrowdAddress(int i) { return fmt::format("127.0.2.{}", i + 1); }
-
-template <class Socket>
-bool ConnectFrom(Socket& socket, const std::string& from, int port) {
-    asio::error_code error;
-    socket.open(tcp::v4(), error);
-    if (!error) socket.bind({asio::ip::make_address_v4(from), 0}, error);
-    if (!error)
-        socket.connect({asio::ip::address_v4::loopback(), static_cast<asio::ip::port_type>(port)}, error);
-    return !error;
-}
 
 struct Tally {
     int opened = 0;
@@ -326,7 +320,6 @@ public:
             while (Clock::now() < end_) crowdIo_.run_for(100ms);
         });
         std::this_thread::sleep_for(1s);
-        static int tablesSeated = 0;
         std::optional<bench::Table> table;
         std::vector<std::string> failures;
         std::shared_ptr<WebClient> web;
@@ -338,7 +331,7 @@ public:
             }
         };
         try {
-            table.emplace(hall_, tablesSeated++);
+            table.emplace(hall_, 0);
         } catch (const std::exception& error) {
             failures.emplace_back(error.what());
         }
@@ -477,6 +470,12 @@ private:
     std::streamoff read_ = 0;
 };
 
+GameCrowd ToGame(const Server& server, GameCrowd crowd) {
+    crowd.port = server.gamePort;
+    crowd.certificatePath = server.folder / "server.crt";
+    return crowd;
+}
+
 void AllowManyFiles() {
     rlimit files{};
     getrlimit(RLIMIT_NOFILE, &files);
@@ -490,10 +489,12 @@ void AllowManyFiles() {
 int main(int argc, char** argv) {
     using namespace hangars::siege;
     Options options;
-    std::string only = "idle,guests,slow,crowd";
+    std::string only = "idle,guests,slow,crowd,silent,hellos,neighbours,signups";
     CLI::App app("Crowds a server of its own on loopback and reports what a player and a web client got.",
                  "siege");
-    app.add_option("--only", only, "Which crowds, of idle, guests, slow and crowd")->capture_default_str();
+    app.add_option("--only", only,
+                   "Which crowds, of idle, guests, slow, crowd, silent, hellos, neighbours and signups")
+        ->capture_default_str();
     app.add_option("--seconds", options.seconds, "How long each crowd stays")->capture_default_str();
     app.add_option("--idle", options.idle, "Idle connections to the game port")->capture_default_str();
     app.add_option("--guests", options.guests, "Guests who log in")->capture_default_str();
@@ -501,9 +502,18 @@ int main(int argc, char** argv) {
     app.add_option("--slow-per-address", options.slowPerAddress)->capture_default_str();
     app.add_option("--crowd-addresses", options.crowdAddresses)->capture_default_str();
     app.add_option("--crowd-per-address", options.crowdPerAddress)->capture_default_str();
+    app.add_option("--silent-addresses", options.silent.addresses)->capture_default_str();
+    app.add_option("--silent-per-address", options.silent.perAddress)->capture_default_str();
+    app.add_option("--guest-seconds", options.signups.seconds)->capture_default_str();
+    app.add_option("--guest-addresses", options.signups.addresses)->capture_default_str();
+    app.add_option("--guests-per-address", options.signups.perAddress)->capture_default_str();
     CLI11_PARSE(app, argc, argv);
+    options.silent.seconds = options.seconds;
     if (options.seconds < 1 || options.seconds > 300 || options.idle > 5000 || options.guests > 5000 ||
-        options.slowAddresses > 250 || options.crowdAddresses > 250) {
+        options.slowAddresses > 250 || options.crowdAddresses > 250 || options.signups.seconds > 300 ||
+        options.silent.addresses > 250 || options.signups.addresses > 250 ||
+        options.silent.addresses * options.silent.perAddress > 5000 ||
+        options.signups.addresses * options.signups.perAddress > 5000) {
         std::fprintf(stderr, "siege: keep it under 300 seconds, 5000 connections and 250 addresses\n");
         return EXIT_FAILURE;
     }
@@ -523,7 +533,19 @@ int main(int argc, char** argv) {
             }
         };
         const std::pair<const char*, void (*)(const Server&, const Options&)> scenes[] = {
-            {"idle", IdleConnections}, {"guests", Guests}, {"slow", SlowWebConnections}, {"crowd", WebCrowd}};
+            {"idle", IdleConnections},
+            {"guests", Guests},
+            {"slow", SlowWebConnections},
+            {"crowd", WebCrowd},
+            {"silent", [](const Server& server,
+                          const Options& options) { SilentCrowd(ToGame(server, options.silent)); }},
+            {"hellos", [](const Server& server,
+                          const Options& options) { HalfHelloCrowd(ToGame(server, options.silent)); }},
+            {"neighbours", [](const Server& server,
+                              const Options& options) { SilentNeighbours(ToGame(server, options.silent)); }},
+            {"signups", [](const Server& server,
+                           const Options& options) { GuestCrowd(ToGame(server, options.signups)); }},
+        };
         for (const auto& [name, scene] : scenes) {
             if (only.find(name) == std::string::npos) continue;
             scene(server, options);
