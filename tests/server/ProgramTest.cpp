@@ -160,6 +160,10 @@ protected:
 };
 
 TEST_F(KilledServer, RestartsWithEveryMatchWhollySettledOrNotAtAll) {
+    // Every player is a new guest from the same address.
+    MakePrivateFolder(folder / "data");
+    WriteFile(folder / "data/server.toml", fmt::format("login.new_accounts_at_once = {}", 2 * kMatches),
+              Readers::OwnerOnly);
     Start();
     network.emplace(ReadFile(folder / "data/server.crt"));
     for (int match = 0; match < kMatches; ++match) StartMatch(match);
