@@ -13,6 +13,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "net/PeerAddress.h"
 #include "net/TlsConnection.h"
 #include "net/TlsHandshake.h"
 
@@ -50,18 +51,6 @@ struct HandshakeThread {
     }};
 };
 
-// An IPv4 peer of a port that listens on IPv6 is shown in its IPv4 form, so that it counts as the same
-// address.
-std::string AddressOf(const TlsConnection::Socket& socket) {
-    asio::error_code error;
-    asio::ip::address address = socket.remote_endpoint(error).address();
-    if (error) return "unknown";
-    if (address.is_v6() && address.to_v6().is_v4_mapped()) {
-        address = asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6());
-    }
-    return address.to_string();
-}
-
 }  // namespace
 
 struct TlsListener::Loop {
@@ -76,6 +65,7 @@ struct TlsListener::Loop {
     asio::steady_timer ticker{io};
     asio::signal_set signals{io};
     Handler* handler = nullptr;
+    std::int64_t handshakeMilliseconds = 0;
     ConnectionId lastId = 0;
     // Those whose handshakes are under way, and those that are through.
     std::unordered_map<ConnectionId, std::shared_ptr<TlsHandshake>> opening;
@@ -135,7 +125,7 @@ void TlsListener::Loop::AcceptAgain() {
 
 void TlsListener::Loop::Start(TlsConnection::Socket socket) {
     const ConnectionId id = ++lastId;
-    const std::string address = AddressOf(socket);
+    const std::string address = PeerAddressOf(socket.native_handle());
     const auto handshake = std::make_shared<TlsHandshake>(
         std::move(socket), *context.native_handle(), io.get_executor(),
         [this, id](std::optional<TlsHandshake::Opened> opened) {
@@ -145,7 +135,7 @@ void TlsListener::Loop::Start(TlsConnection::Socket socket) {
     // The handler hears of it before the handshake, so that its limit counts these connections too, and so
     // that one that it refuses costs no handshake.
     handler->OnConnected(id, address);
-    if (opening.contains(id)) handshake->Start(Heartbeat::kDeadAfter);
+    if (opening.contains(id)) handshake->Start(handshakeMilliseconds);
 }
 
 void TlsListener::Loop::Open(ConnectionId id, std::optional<TlsHandshake::Opened> opened) {
@@ -159,8 +149,9 @@ void TlsListener::Loop::Open(ConnectionId id, std::optional<TlsHandshake::Opened
 }
 
 TlsListener::TlsListener(const std::string& address, int port, const std::string& certificatePem,
-                         const std::string& privateKeyPem)
+                         const std::string& privateKeyPem, std::int64_t handshakeMilliseconds)
     : loop_(std::make_unique<Loop>()) {
+    loop_->handshakeMilliseconds = handshakeMilliseconds;
     try {
         loop_->context.use_certificate_chain(asio::buffer(certificatePem));
         loop_->context.use_private_key(asio::buffer(privateKeyPem), asio::ssl::context::pem);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,8 +15,9 @@ namespace hangars::net {
 class TlsListener final : public Listener {
 public:
     // Port 0 lets the system choose. Throws std::runtime_error, with one clear line, when it cannot listen.
+    // A connection whose handshake is not through in the time given is closed.
     TlsListener(const std::string& address, int port, const std::string& certificatePem,
-                const std::string& privateKeyPem);
+                const std::string& privateKeyPem, std::int64_t handshakeMilliseconds);
     ~TlsListener() override;
 
     int Port() const;

@@ -26,7 +26,7 @@ const Match* Server::FindMatch(int roomId) const {
 
 void Server::OnConnected(net::ConnectionId connection, std::string_view address) {
     const std::string from(address);
-    if (const char* why = WhyRefuse(from)) {
+    if (const char* why = MakeRoomFor(from)) {
         context_.incidents.Note(from, fmt::format("refused a connection: {}", why));
         return listener_.Close(connection);
     }
@@ -95,14 +95,21 @@ bool Server::Dispatch(Peer& peer, const net::Message& message) {
     return true;
 }
 
-const char* Server::WhyRefuse(const std::string& address) const {
+const char* Server::MakeRoomFor(const std::string& address) {
     const NetworkSettings& limits = context_.settings.network;
     if (peers_.ConnectionCount() >= limits.maxConnections)
         return "the server has no place for more connections";
-    if (peers_.StrangerCount() >= limits.maxUnauthenticated)
-        return "too many connections are waiting to log in";
-    if (peers_.StrangerCount(address) >= limits.unauthenticatedPerAddress)
-        return "too many connections from this address are waiting to log in";
+    // Behind one address there may be a whole school, so a crowd from there only pushes out its own.
+    const int own = peers_.StrangerCount(address);
+    if (own >= limits.unauthenticatedPerAddress) {
+        Drop(*peers_.OldestStranger(address), "made room for a newer connection from its address");
+        return nullptr;
+    }
+    if (peers_.StrangerCount() < limits.maxUnauthenticated) return nullptr;
+    // The address that holds the most gives up its oldest, unless this one holds as many.
+    const std::string busiest = peers_.BusiestStrangerAddress();
+    if (peers_.StrangerCount(busiest) <= own) return "too many connections are waiting to log in";
+    Drop(*peers_.OldestStranger(busiest), "made room for a connection from another address");
     return nullptr;
 }
 

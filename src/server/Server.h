@@ -37,13 +37,21 @@ private:
     void OnLost(net::ConnectionId connection) override;
     // False for a message that no client sends.
     bool Dispatch(Peer& peer, const net::Message& message);
-    // Null when there is room for another connection from that address.
-    const char* WhyRefuse(const std::string& address) const;
+    // Null when there is room for another connection from that address, after ending a connection that has
+    // not logged in if need be.
+    const char* MakeRoomFor(const std::string& address);
     void Drop(Peer& peer);
     void Drop(Peer& peer, std::string_view why);
 
     // Logging in (ServerLogin.cpp).
+    struct LoginRequest {
+        std::string name;
+        std::string token;
+        bool wantsRoomGroups = false;
+    };
     void LogIn(Peer& peer, const net::Object& request);
+    void LookUp(Peer& peer, const LoginRequest& request, bool mayCreate = false);
+    void MakeAccount(Peer& peer, const LoginRequest& request);
     void FinishLogin(Peer& peer, const std::optional<Account>& account, bool wantsRoomGroups);
     // Null when there is room for the user of that name to log in on that peer.
     const char* WhyFull(const Peer& peer, const std::string& name) const;

@@ -17,10 +17,13 @@ using rules::LoginError;
 namespace keys = net::keys;
 
 constexpr const char* kServerVersion = "2.5.0";
+// How often an address gets another new account when it gets none an hour.
+constexpr Milliseconds kNever = 365 * kDay;
 
 struct LoginOutcome {
     std::optional<Account> account;
-    bool isCreationRefused = false;
+    // There is no account of that name, and none was made.
+    bool isNew = false;
 };
 
 void Refuse(const Peer& peer, LoginError error, std::string_view why) {
@@ -55,30 +58,44 @@ void Server::LogIn(Peer& peer, const net::Object& request) {
     if (settings.IsBanned(name)) return Refuse(peer, LoginError::Banned, "this account is banned");
     if (const char* why = WhyFull(peer, name)) return Refuse(peer, LoginError::ServerFull, why);
 
-    // The login may make an account, so it takes one from the address's allowance, and gives it back if not.
-    const LoginSettings& login = settings.login;
-    const bool mayCreate =
-        newAccounts_.Take(peer.address, login.newAccountsPerHour,
-                          kHour / std::max(login.newAccountsPerHour, 1), context_.clock.Now());
     peer.isLoggingIn = true;
+    const LoginRequest wanted{.name = name,
+                              .token = request.GetString(keys::kToken),
+                              .wantsRoomGroups = params.ContainsKey(ServerKeys::kRoomGroups)};
+    // No account has that name, so there is nothing to look up.
+    if (name == rules::kGuestName) return MakeAccount(peer, wanted);
+    LookUp(peer, wanted);
+}
+
+// An account that exists logs in at once. One that is to be made takes one of its address's new accounts, and
+// then comes back for them.
+void Server::LookUp(Peer& peer, const LoginRequest& request, bool mayCreate) {
     context_.jobs.Run(
         peer.lifetime,
-        [&accounts = context_.accounts, name, token = request.GetString(keys::kToken), mayCreate] {
-            if (!mayCreate && !accounts.Find(name)) return LoginOutcome{.isCreationRefused = true};
-            return LoginOutcome{.account = accounts.LogIn(name, token)};
+        [&accounts = context_.accounts, request, mayCreate] {
+            auto account = accounts.LogIn(request.name, request.token, mayCreate);
+            // Either there is no such account, or it belongs to another installation.
+            if (!account && !mayCreate && !accounts.Find(request.name)) return LoginOutcome{.isNew = true};
+            return LoginOutcome{.account = std::move(account)};
         },
-        [this, &peer, wantsRoomGroups = params.ContainsKey(ServerKeys::kRoomGroups), name,
-         mayCreate](const LoginOutcome& outcome) {
-            // A new account has an id of its own.
-            if (mayCreate && !(outcome.account && outcome.account->id != name)) {
+        [this, &peer, request, mayCreate](const LoginOutcome& outcome) {
+            if (outcome.isNew) return MakeAccount(peer, request);
+            // Unless another login made the account in the meantime.
+            if (mayCreate && !(outcome.account && outcome.account->id != request.name)) {
                 newAccounts_.GiveBack(peer.address);
             }
-            if (outcome.isCreationRefused) {
-                peer.isLoggingIn = false;
-                return Refuse(peer, LoginError::Refused, "too many new accounts from this address");
-            }
-            FinishLogin(peer, outcome.account, wantsRoomGroups);
+            FinishLogin(peer, outcome.account, request.wantsRoomGroups);
         });
+}
+
+void Server::MakeAccount(Peer& peer, const LoginRequest& request) {
+    const LoginSettings& login = context_.settings.login;
+    const Milliseconds interval = login.newAccountsPerHour > 0 ? kHour / login.newAccountsPerHour : kNever;
+    if (!newAccounts_.Take(peer.address, login.newAccountsAtOnce, interval, context_.clock.Now())) {
+        peer.isLoggingIn = false;
+        return Refuse(peer, LoginError::Refused, "too many new accounts from this address");
+    }
+    LookUp(peer, request, /*mayCreate=*/true);
 }
 
 void Server::FinishLogin(Peer& peer, const std::optional<Account>& account, bool wantsRoomGroups) {

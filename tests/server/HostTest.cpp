@@ -312,6 +312,77 @@ TEST_F(HostTest, AConnectionThatNeverShakesHandsOrIsRefusedDuringItsHandshakeGiv
     serving.join();
 }
 
+// A plain TCP connection that sends what it is told to, and waits a few seconds at most for the server.
+class RawPeer {
+public:
+    explicit RawPeer(int port) {
+        const timeval patience{.tv_sec = 5, .tv_usec = 0};
+        setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+        EXPECT_EQ(connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    }
+    ~RawPeer() { close(socket_); }
+
+    void Send(std::string_view bytes) {
+        EXPECT_EQ(send(socket_, bytes.data(), bytes.size(), 0), bytes.size());
+    }
+    // Whether the server hangs up within the patience, after whatever it sends first.
+    bool IsHungUp() {
+        std::array<char, 4096> bytes;
+        ssize_t size = 0;
+        while ((size = recv(socket_, bytes.data(), bytes.size(), 0)) > 0) {
+        }
+        return size == 0;
+    }
+
+private:
+    int socket_ = socket(AF_INET, SOCK_STREAM, 0);
+};
+
+// The login timeout is far away, so only the handshake's deadline or its failure gives the one place back.
+TEST_F(HostTest, AConnectionHasSecondsForItsHandshakeAndOneThatFailsItLeavesAtOnce) {
+    ServerSettings strict = settings;
+    strict.network.maxUnauthenticated = 1;
+    strict.network.handshakeTimeout = kSecond;
+    strict.login.timeout = 10 * kMinute;
+    strict.login.newAccountsAtOnce = 100;
+    Host guarded(strict, certificate.certificatePem, certificate.privateKeyPem, accounts, clock, random);
+    std::thread serving([&] { guarded.Run(); });
+    const auto logsIn = [&] {
+        ScriptedPlayer& player =
+            players.emplace_back(network, Table::Token(static_cast<int>(players.size())));
+        player.Connect("guest", guarded.Port());
+        std::optional<bool> isIn;
+        WaitUntil([&] {
+            if (player.Take(EventType::Login)) {
+                isIn = true;
+            } else if (const auto connection = player.Take(EventType::Connection)) {
+                if (!connection->success) isIn = false;
+            } else if (player.Take(EventType::LoginError) || player.Take(EventType::ConnectionLost)) {
+                isIn = false;
+            }
+            return isIn.has_value();
+        });
+        return *isIn;
+    };
+    // Once the server has heard that the peer is gone.
+    const auto comesIn = [&] { WaitUntil(logsIn); };
+
+    RawPeer garbler(guarded.Port());
+    garbler.Send("GET / HTTP/1.1\r\n\r\n");
+    EXPECT_TRUE(garbler.IsHungUp());
+    comesIn();
+
+    RawPeer silent(guarded.Port());
+    EXPECT_FALSE(logsIn());
+    EXPECT_TRUE(silent.IsHungUp());
+    comesIn();
+
+    players.clear();
+    guarded.Stop();
+    serving.join();
+}
+
 TEST_F(HostTest, APortInUseIsOneClearLine) {
     ServerSettings second = settings;
     second.network.port = host.Port();

@@ -35,43 +35,65 @@ private:
     bool isOpen_ = false;
 };
 
-TEST(Limits, ConnectionsThatHaveNotLoggedInAreLimitedPerAddressAndInAll) {
+// A crowd takes the places of connections that have not logged in from its own addresses before anybody
+// else's, and never a player's who has logged in.
+TEST(Limits, ConnectionsThatHaveNotLoggedInShareTheirPlacesOutAmongAddresses) {
     Table table;
     NetworkSettings& network = table.server.settings.network;
-    network.unauthenticatedPerAddress = 2;
-    network.maxUnauthenticated = 4;
+    network.unauthenticatedPerAddress = 3;
+    network.maxUnauthenticated = 5;
     LogCapture log;
+    const auto open = [](std::deque<Stranger>& strangers) {
+        std::vector<bool> isOpen;
+        for (Stranger& stranger : strangers) isOpen.push_back(stranger.IsOpen());
+        return isOpen;
+    };
 
-    std::deque<Stranger> strangers;
-    for (int i = 0; i < 3; ++i) strangers.emplace_back(table, "192.0.2.1");
-    EXPECT_TRUE(strangers[0].IsOpen());
-    EXPECT_TRUE(strangers[1].IsOpen());
-    EXPECT_FALSE(strangers[2].IsOpen());
+    // At its own limit, an address gives up its oldest.
+    std::deque<Stranger> school;
+    for (int i = 0; i < 4; ++i) school.emplace_back(table, "192.0.2.1");
+    EXPECT_THAT(open(school), testing::ElementsAre(false, true, true, true));
 
     // Players log in from elsewhere, and their connections no longer count once they have.
-    for (int i = 0; i < 3; ++i) EXPECT_TRUE(table.AddPlayer().client->MySelf());
+    std::vector<ScriptedPlayer*> players;
+    for (int i = 0; i < 3; ++i) {
+        players.push_back(&table.AddPlayer());
+        EXPECT_TRUE(players.back()->client->MySelf());
+    }
 
-    strangers.emplace_back(table, "192.0.2.2");
-    strangers.emplace_back(table, "192.0.2.2");
-    strangers.emplace_back(table, "192.0.2.3");
-    EXPECT_TRUE(strangers[3].IsOpen());
-    EXPECT_TRUE(strangers[4].IsOpen());
-    EXPECT_FALSE(strangers[5].IsOpen());
-    EXPECT_FALSE(table.AddPlayer().client->IsConnected());
+    // When all are taken, the address that holds the most gives up its oldest, unless the newcomer's holds as
+    // many.
+    std::deque<Stranger> crowd;
+    for (int i = 0; i < 3; ++i) crowd.emplace_back(table, "192.0.2.2");
+    EXPECT_THAT(open(school), testing::ElementsAre(false, false, true, true));
+    EXPECT_THAT(open(crowd), testing::ElementsAre(true, true, true));
+    crowd.emplace_back(table, "192.0.2.2");
+    EXPECT_THAT(open(crowd), testing::ElementsAre(false, true, true, true));
+    Stranger newcomer(table, "192.0.2.3");
+    EXPECT_TRUE(newcomer.IsOpen());
+    EXPECT_THAT(open(crowd), testing::ElementsAre(false, false, true, true));
+    EXPECT_FALSE(Stranger(table, "192.0.2.1").IsOpen());
+    EXPECT_THAT(open(school), testing::ElementsAre(false, false, true, true));
 
-    EXPECT_THAT(log.TakeLines(),
-                testing::IsSupersetOf({
-                    "192.0.2.1: refused a connection: too many connections from this address are waiting to "
-                    "log in",
-                    "192.0.2.3: refused a connection: too many connections are waiting to log in",
-                }));
+    // A player still comes in and logs in, and nobody who has logged in was ended.
+    EXPECT_TRUE(table.AddPlayer().client->MySelf());
+    for (ScriptedPlayer* player : players) EXPECT_TRUE(player->client->IsConnected());
+
+    const std::vector<std::string> lines = log.TakeLines();
+    EXPECT_THAT(lines, testing::IsSupersetOf({
+                           "192.0.2.1: dropped: made room for a newer connection from its address",
+                           "192.0.2.1: dropped: made room for a connection from another address",
+                           "192.0.2.2: dropped: made room for a connection from another address",
+                           "192.0.2.1: refused a connection: too many connections are waiting to log in",
+                       }));
+    EXPECT_THAT(lines, Not(Contains(HasSubstr("("))));
 }
 
 TEST(Limits, AConnectionHasSecondsToLogIn) {
     Table table;
     const Milliseconds timeout = table.server.settings.login.timeout;
     ASSERT_LE(timeout, 10 * kSecond);
-    table.server.settings.network.unauthenticatedPerAddress = 1;
+    table.server.settings.network.maxUnauthenticated = 1;
     LogCapture log;
 
     Stranger stranger(table, "192.0.2.1");
@@ -88,6 +110,7 @@ TEST(Limits, AConnectionHasSecondsToLogIn) {
 TEST(Limits, OneAddressMakesSoManyAccountsAndSeatsSoManyPlayers) {
     Table table;
     LoginSettings& login = table.server.settings.login;
+    login.newAccountsAtOnce = 2;
     login.newAccountsPerHour = 2;
     login.usersPerAddress = 3;
     const std::string shared = "198.51.100.7";
@@ -110,6 +133,33 @@ TEST(Limits, OneAddressMakesSoManyAccountsAndSeatsSoManyPlayers) {
     EXPECT_EQ(ErrorOf(table.AddPlayer("guest", -1, shared)), 3);
     table.Pass(kHour / 4);
     EXPECT_TRUE(table.AddPlayer("guest", -1, shared).client->MySelf());
+}
+
+TEST(Limits, PlayersWhoComeBackAllAtOnceUseNoneOfTheNewAccountsOfTheirAddress) {
+    Table table;
+    LoginSettings& login = table.server.settings.login;
+    login.newAccountsAtOnce = 1;
+    login.newAccountsPerHour = 0;
+    const std::string shared = "198.51.100.7";
+    std::vector<std::string> ids;
+    for (int i = 0; i < 3; ++i) ids.push_back(table.AddPlayer("guest", i, fmt::format("203.0.113.{}", i)).id);
+
+    // Their logins and a newcomer's are under way at the same time.
+    std::deque<ScriptedPlayer> comers;
+    for (int i = 0; i < 3; ++i)
+        comers.emplace_back(table.server.AddLink(shared), Table::Token(i)).Connect(ids[i]);
+    comers.emplace_back(table.server.AddLink(shared), Table::Token(7)).Connect("guest");
+    comers.emplace_back(table.server.AddLink(shared), Table::Token(8));
+    for (int i = 0; i < 6; ++i) {
+        table.Pass();
+        for (ScriptedPlayer& comer : comers) comer.client->ProcessEvents();
+        // The second newcomer comes once the first has its account, and there is none left for it.
+        if (i == 2) comers.back().Connect("guest");
+    }
+
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(comers[i].id, ids[i]);
+    EXPECT_TRUE(comers[3].client->MySelf());
+    EXPECT_EQ(ErrorOf(comers[4]), 3);
 }
 
 TEST(Limits, TheLogSaysWhoWasRefusedAndWhyWithoutSecretsAndHoldsBackAFlood) {
@@ -135,7 +185,7 @@ TEST(Limits, TheLogSaysWhoWasRefusedAndWhyWithoutSecretsAndHoldsBackAFlood) {
     for (int i = 0; i < 200; ++i) strangers.emplace_back(table, "192.0.2.1");
     const auto refused = [&] {
         return std::ranges::count_if(log.TakeLines(), [](const std::string& line) {
-            return line.starts_with("192.0.2.1: refused a connection");
+            return line.starts_with("192.0.2.1: dropped: made room");
         });
     };
     EXPECT_LT(refused(), 100);

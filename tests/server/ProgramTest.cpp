@@ -1,4 +1,5 @@
 #include <csignal>
+#include <fstream>
 #include <thread>
 
 #include <fmt/core.h>
@@ -35,10 +36,26 @@ protected:
         return fmt::format("'{}' --data-dir {} {}", HANGARS_SERVER, folder / "data", flags);
     }
 
-    void Start() {
-        log_ = popen(("echo $$; exec " + Command("--port 0 --http-port 0")).c_str(), "r");
+    // `shell` runs first, as `ulimit` would. Returns what the server said before it was listening.
+    std::vector<std::string> Start(const std::string& shell = "") {
+        log_ = popen(("echo $$; " + shell + "exec " + Command("--port 0 --http-port 0")).c_str(), "r");
         process_ = std::stoi(ReadLine());
-        ASSERT_THAT(ReadLine(), HasSubstr("listening on 127.0.0.1"));
+        std::vector<std::string> before;
+        for (std::string line = ReadLine(); !line.empty(); line = ReadLine()) {
+            if (line.find("listening on 127.0.0.1") != std::string::npos) return before;
+            before.push_back(line);
+        }
+        ADD_FAILURE() << "the server did not start";
+        return before;
+    }
+
+    // The soft limit of open files.
+    std::string FileLimit() const {
+        std::ifstream limits(fmt::format("/proc/{}/limits", process_));
+        for (std::string line; std::getline(limits, line);) {
+            if (line.starts_with("Max open files")) return line;
+        }
+        return "";
     }
 
     // Returns the status as waitpid gives it.
@@ -73,6 +90,17 @@ TEST_F(ServerProgram, CurlReachesItWithItsCertificateAndSigtermStopsItCleanly) {
                     .output,
                 HasSubstr("Welcome aboard"));
     EXPECT_EQ(Stop(SIGTERM), 0);
+}
+
+TEST_F(ServerProgram, ItRaisesItsLimitOfOpenFilesToWhatItsConnectionsNeedAndSaysWhenItCannot) {
+    EXPECT_THAT(Start("ulimit -Sn 512; "), testing::IsEmpty());
+    // 12000 game connections, twice 256 for the web port's, and some to spare.
+    EXPECT_THAT(FileLimit(), testing::MatchesRegex("Max open files +12576 .*"));
+    Stop(SIGKILL);
+
+    EXPECT_THAT(Start("ulimit -Sn 1024; ulimit -Hn 4096; "),
+                testing::ElementsAre(HasSubstr("the limit of open files is 4096, below the 12576")));
+    EXPECT_THAT(FileLimit(), testing::MatchesRegex("Max open files +4096 .*"));
 }
 
 TEST_F(ServerProgram, WhatKeepsItFromStartingIsSaidInOneLine) {
@@ -132,6 +160,10 @@ protected:
 };
 
 TEST_F(KilledServer, RestartsWithEveryMatchWhollySettledOrNotAtAll) {
+    // Every player is a new guest from the same address.
+    MakePrivateFolder(folder / "data");
+    WriteFile(folder / "data/server.toml", fmt::format("login.new_accounts_at_once = {}", 2 * kMatches),
+              Readers::OwnerOnly);
     Start();
     network.emplace(ReadFile(folder / "data/server.crt"));
     for (int match = 0; match < kMatches; ++match) StartMatch(match);

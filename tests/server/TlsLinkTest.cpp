@@ -8,6 +8,7 @@
 #include "net/TlsListener.h"
 #include "net/TlsNetwork.h"
 #include "server/config/Certificate.h"
+#include "server/config/ServerSettings.h"
 #include "server/support/PollUntil.h"
 
 namespace hangars::server {
@@ -49,7 +50,8 @@ protected:
 
     const Certificate certificate = Certificate::Make();
     const net::Object reply = net::Object().PutString(net::keys::kText, std::string(200 * 1024, 'x'));
-    net::TlsListener listener{"127.0.0.1", 0, certificate.certificatePem, certificate.privateKeyPem};
+    net::TlsListener listener{"127.0.0.1", 0, certificate.certificatePem, certificate.privateKeyPem,
+                              ServerSettings().network.handshakeTimeout};
     std::thread thread{[this] { listener.Run(/*tickMilliseconds=*/100, [] {}); }};
     std::atomic<int> beatsHeard = 0;
     std::atomic<bool> hasPortLost = false;

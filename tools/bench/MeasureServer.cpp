@@ -25,10 +25,12 @@ constexpr const char* kServerSettings = R"(
 max_connections = {0}
 max_unauthenticated = {0}
 unauthenticated_per_address = {0}
+handshake_timeout_seconds = 9
 messages_per_second = 1000
 [login]
 user_limit = {0}
 users_per_address = {0}
+new_accounts_at_once = {0}
 new_accounts_per_hour = {0}
 [accounts]
 starting_coins = 1000000

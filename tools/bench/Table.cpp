@@ -1,5 +1,7 @@
 #include "Table.h"
 
+#include <map>
+
 #include <fmt/core.h>
 
 #include "net/TlsConnection.h"
@@ -20,6 +22,17 @@ constexpr unsigned kActionsPerMatch = 250;
 constexpr const char* kRoomPassword = "bench";
 
 std::string Init(const char* code) { return std::string(ServerConstants::ACT_INIT) + code; }
+
+// Each table's rooms have names of their own, even where a table that sat down under the same number before
+// has left a room that the server has not yet closed.
+int tablesSeated = 0;
+
+// By token: a table that sits down again under the same number logs in again as the accounts it has, as
+// people do, rather than making new ones.
+std::map<std::string, std::string>& AccountIds() {
+    static std::map<std::string, std::string> ids;
+    return ids;
+}
 std::string Game(const char* code) { return std::string(ServerConstants::ACT_GAME) + code; }
 
 }  // namespace
@@ -50,7 +63,8 @@ private:
     Table& table_;
 };
 
-Table::Table(Hall& hall, int number) : hall_(hall), number_(number), timer_(hall.io) {
+Table::Table(Hall& hall, int number)
+    : hall_(hall), number_(number), seating_(tablesSeated++), timer_(hall.io) {
     for (auto& player : players_) {
         player = std::make_shared<Player>(*this);
         player->Connect(hall.port);
@@ -65,11 +79,12 @@ void Table::OnConnected() {
     if (!HaveBothHeard()) return;
     if (hall_.isBareRelay) return StartMatch();
     for (const auto& player : players_) {
-        const std::string token = fmt::format("{:032}-{}", number_, player == players_[0]);
+        const std::string token = Token(*player);
+        const auto known = AccountIds().find(token);
         player->Send(
             MessageType::Login,
             net::Object()
-                .PutString(keys::kName, rules::kGuestName)
+                .PutString(keys::kName, known == AccountIds().end() ? rules::kGuestName : known->second)
                 .PutString(keys::kZone, rules::kZoneName)
                 .PutString(keys::kToken, token)
                 .PutObject(keys::kParams, net::Object().PutString("pw", server::LoginSettings().sentinel)));
@@ -80,6 +95,7 @@ void Table::OnMessage(Player& player, const net::Message& message) {
     const bool isHost = &player == players_[0].get();
     switch (message.type) {
         case MessageType::Login:
+            AccountIds()[Token(player)] = message.body.GetObject(keys::kUser).GetString(keys::kName);
             if (HaveBothHeard()) CreateRoom();
             break;
         case MessageType::JoinRoom:
@@ -124,10 +140,14 @@ void Table::OnResponse(Player& player, const std::string& code) {
     }
 }
 
+std::string Table::Token(const Player& player) const {
+    return fmt::format("{:032}-{}", number_, &player == players_[0].get());
+}
+
 void Table::CreateRoom() {
     players_[0]->Send(
         MessageType::CreateRoom,
-        net::ToObject(net::RoomSettings{.name = fmt::format("{}-{}", number_, matchesStarted_),
+        net::ToObject(net::RoomSettings{.name = fmt::format("{}-{}", seating_, matchesStarted_),
                                         .password = kRoomPassword,
                                         .groupId = server::DefaultRoomGroups().front().serverName}));
 }

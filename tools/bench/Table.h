@@ -33,7 +33,8 @@ struct Hall {
     Samples relayMilliseconds;
 };
 
-// Two players on connections of their own, who log in and play one legal match after another. Losing a
+// Two players on connections of their own, who log in and play one legal match after another. A table that
+// sits down again under the same number in the same program logs in again as the same accounts. Losing a
 // connection, or any refusal, throws out of the hall's loop.
 class Table {
 public:
@@ -58,6 +59,7 @@ private:
     void OnResponse(Player& player, const std::string& code);
     void CreateRoom();
     void Request(Player& player, const std::string& command, net::Object params = {}) const;
+    std::string Token(const Player& player) const;
 
     void StartMatch();
     void ActLater();
@@ -67,6 +69,7 @@ private:
 
     Hall& hall_;
     const int number_;
+    const int seating_;
     asio::steady_timer timer_;
     std::array<std::shared_ptr<Player>, 2> players_;  // By seat.
     bool hasOneHeard_ = false;

@@ -11,6 +11,7 @@
 #include <asio/steady_timer.hpp>
 #include <fmt/core.h>
 
+#include "Loopback.h"
 #include "Table.h"
 #include "net/TlsConnection.h"
 #include "rules/ServerConstants.h"
@@ -36,15 +37,6 @@ constexpr int kLobbySize = 4;
 const std::string kPlayerAddress = "127.0.0.1";
 const std::string kCreatorAddress = "127.0.3.1";
 std::string JoinerAddress(int i) { return fmt::format("127.0.{}.{}", 4 + i / 250, 1 + i % 250); }
-
-bool ConnectFrom(net::TlsConnection::Socket& socket, const std::string& from, int port) {
-    asio::error_code error;
-    socket.open(asio::ip::tcp::v4(), error);
-    if (!error) socket.bind({asio::ip::make_address_v4(from), 0}, error);
-    if (!error)
-        socket.connect({asio::ip::address_v4::loopback(), static_cast<asio::ip::port_type>(port)}, error);
-    return !error;
-}
 
 net::Object Login(const std::string& name, const std::string& token) {
     return net::Object()

@@ -22,7 +22,9 @@
 #include <unistd.h>
 
 #include "Books.h"
+#include "GameCrowds.h"
 #include "LobbyGuesses.h"
+#include "Loopback.h"
 #include "Samples.h"
 #include "Table.h"
 #include "net/TlsConnection.h"
@@ -55,6 +57,8 @@ struct Options {
     int crowdAddresses = 100;
     int crowdPerAddress = 10;
     int guessingAddresses = 200;
+    GameCrowd silent;
+    GameCrowd signups{.seconds = 75, .addresses = 40, .perAddress = 64};
 };
 
 // The player, the web client and each crowd come from loopback addresses of their own.
@@ -63,16 +67,6 @@ const std::string kIdleAddress = "127.0.0.2";
 const std::string kGuestAddress = "127.0.0.3";
 std::string SlowAddress(int i) { return fmt::format("127.0.1.{}", i + 1); }
 std::string CrowdAddress(int i) { return fmt::format("127.0.2.{}", i + 1); }
-
-template <class Socket>
-bool ConnectFrom(Socket& socket, const std::string& from, int port) {
-    asio::error_code error;
-    socket.open(tcp::v4(), error);
-    if (!error) socket.bind({asio::ip::make_address_v4(from), 0}, error);
-    if (!error)
-        socket.connect({asio::ip::address_v4::loopback(), static_cast<asio::ip::port_type>(port)}, error);
-    return !error;
-}
 
 struct Tally {
     int opened = 0;
@@ -329,7 +323,6 @@ public:
             while (Clock::now() < end_) crowdIo_.run_for(100ms);
         });
         std::this_thread::sleep_for(1s);
-        static int tablesSeated = 0;
         std::optional<bench::Table> table;
         std::vector<std::string> failures;
         std::shared_ptr<WebClient> web;
@@ -341,7 +334,7 @@ public:
             }
         };
         try {
-            table.emplace(hall_, tablesSeated++);
+            table.emplace(hall_, 0);
         } catch (const std::exception& error) {
             failures.emplace_back(error.what());
         }
@@ -495,6 +488,12 @@ private:
     std::streamoff read_ = 0;
 };
 
+GameCrowd ToGame(const Server& server, GameCrowd crowd) {
+    crowd.port = server.gamePort;
+    crowd.certificatePath = server.folder / "server.crt";
+    return crowd;
+}
+
 void AllowManyFiles() {
     rlimit files{};
     getrlimit(RLIMIT_NOFILE, &files);
@@ -508,10 +507,13 @@ void AllowManyFiles() {
 int main(int argc, char** argv) {
     using namespace hangars::siege;
     Options options;
-    std::string only = "idle,guests,slow,crowd,creates,joins,books";
+    std::string only = "idle,guests,slow,crowd,silent,hellos,neighbours,signups,creates,joins,books";
     CLI::App app("Crowds a server of its own on loopback and reports what a player and a web client got.",
                  "siege");
-    app.add_option("--only", only, "Which crowds, of idle, guests, slow, crowd, creates, joins and books")
+    app.add_option(
+           "--only", only,
+           "Which crowds, of idle, guests, slow, crowd, silent, hellos, neighbours, signups, creates, "
+           "joins and books")
         ->capture_default_str();
     app.add_option("--seconds", options.seconds, "How long each crowd stays")->capture_default_str();
     app.add_option("--idle", options.idle, "Idle connections to the game port")->capture_default_str();
@@ -521,9 +523,18 @@ int main(int argc, char** argv) {
     app.add_option("--crowd-addresses", options.crowdAddresses)->capture_default_str();
     app.add_option("--crowd-per-address", options.crowdPerAddress)->capture_default_str();
     app.add_option("--guessing-addresses", options.guessingAddresses)->capture_default_str();
+    app.add_option("--silent-addresses", options.silent.addresses)->capture_default_str();
+    app.add_option("--silent-per-address", options.silent.perAddress)->capture_default_str();
+    app.add_option("--guest-seconds", options.signups.seconds)->capture_default_str();
+    app.add_option("--guest-addresses", options.signups.addresses)->capture_default_str();
+    app.add_option("--guests-per-address", options.signups.perAddress)->capture_default_str();
     CLI11_PARSE(app, argc, argv);
+    options.silent.seconds = options.seconds;
     if (options.seconds < 1 || options.seconds > 300 || options.idle > 5000 || options.guests > 5000 ||
-        options.slowAddresses > 250 || options.crowdAddresses > 250 || options.guessingAddresses > 1000) {
+        options.slowAddresses > 250 || options.crowdAddresses > 250 || options.guessingAddresses > 1000 ||
+        options.signups.seconds > 300 || options.silent.addresses > 250 || options.signups.addresses > 250 ||
+        options.silent.addresses * options.silent.perAddress > 5000 ||
+        options.signups.addresses * options.signups.perAddress > 5000) {
         std::fprintf(stderr, "siege: keep it under 300 seconds, 5000 connections and 250 addresses\n");
         return EXIT_FAILURE;
     }
@@ -543,9 +554,21 @@ int main(int argc, char** argv) {
             }
         };
         const std::pair<const char*, void (*)(const Server&, const Options&)> scenes[] = {
-            {"idle", IdleConnections},       {"guests", Guests},
-            {"slow", SlowWebConnections},    {"crowd", WebCrowd},
-            {"creates", CreateRoomGuessing}, {"joins", JoinGuessing}};
+            {"idle", IdleConnections},
+            {"guests", Guests},
+            {"slow", SlowWebConnections},
+            {"crowd", WebCrowd},
+            {"silent", [](const Server& server,
+                          const Options& options) { SilentCrowd(ToGame(server, options.silent)); }},
+            {"hellos", [](const Server& server,
+                          const Options& options) { HalfHelloCrowd(ToGame(server, options.silent)); }},
+            {"neighbours", [](const Server& server,
+                              const Options& options) { SilentNeighbours(ToGame(server, options.silent)); }},
+            {"signups", [](const Server& server,
+                           const Options& options) { GuestCrowd(ToGame(server, options.signups)); }},
+            {"creates", CreateRoomGuessing},
+            {"joins", JoinGuessing},
+        };
         for (const auto& [name, scene] : scenes) {
             if (only.find(name) == std::string::npos) continue;
             scene(server, options);

@@ -34,11 +34,11 @@ Accounts::Accounts(const std::string& path, const ServerSettings& settings, cons
 
 Accounts::~Accounts() = default;
 
-std::optional<Account> Accounts::LogIn(std::string_view id, std::string_view token) {
+std::optional<Account> Accounts::LogIn(std::string_view id, std::string_view token, bool mayCreate) {
     if (token.size() < kShortestToken) return std::nullopt;
     return database_->Transact([&]() -> std::optional<Account> {
         auto account = Read(id);
-        if (!account) return Create(token);
+        if (!account) return mayCreate ? Create(token) : std::nullopt;
         return IsBound(id, token) ? account : std::nullopt;
     });
 }

@@ -62,8 +62,8 @@ public:
     // Who is who (Accounts.cpp).
 
     // The account of `id`, if it is bound to the token. An id that is not known, such as "guest", gets a new
-    // account under a new id.
-    std::optional<Account> LogIn(std::string_view id, std::string_view token);
+    // account under a new id, unless `mayCreate` is false.
+    std::optional<Account> LogIn(std::string_view id, std::string_view token, bool mayCreate = true);
     std::optional<Account> Find(std::string_view id);
     bool IsOwner(std::string_view id, std::string_view token);
     RenameResult Rename(std::string_view id, std::string_view nickname);

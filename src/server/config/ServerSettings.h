@@ -20,11 +20,16 @@ struct NetworkSettings {
     // 0 lets the system choose a free port.
     int port = rules::kGamePort;
     int httpPort = rules::kHttpPort;
-    // Logged in or not.
-    int maxConnections = 2000;
-    // Connections that have not logged in, in all and from one address.
-    int maxUnauthenticated = 500;
+    // Logged in or not: room for every player of `login.userLimit` and every stranger besides. Each is a
+    // file descriptor, and the server raises its limit of those to match.
+    int maxConnections = 12'000;
+    // Connections that have not logged in, in all and from one address. When all are taken, a newcomer ends
+    // the oldest of those of the address that holds the most, unless its own holds as many; at its own
+    // address's limit, it ends the oldest of its own address.
+    int maxUnauthenticated = 2000;
     int unauthenticatedPerAddress = 32;
+    // For a new connection's TLS handshake, which a player's game finishes in a fraction of a second.
+    Milliseconds handshakeTimeout = 3 * kSecond;
     // A connection that sends more than this, beyond one burst, is flooding and is closed.
     int messagesPerSecond = 30;
     int messageBurst = 200;
@@ -46,7 +51,8 @@ struct NetworkSettings {
 };
 
 struct LoginSettings {
-    int userLimit = 1000;
+    // A player takes the server some 21 kB, and ten thousand of them leave it time to spare.
+    int userLimit = 10'000;
     bool maintenance = false;
     std::vector<std::string> bannedIds;
     // Shown to every player after logging in; empty for none.
@@ -57,8 +63,10 @@ struct LoginSettings {
     Milliseconds timeout = 10 * kSecond;
     // Logged in at the same time from one address, which may be a whole school's.
     int usersPerAddress = 64;
-    // Made from one address: this many at once, and this many more in every hour.
-    int newAccountsPerHour = 64;
+    // Made from one address: this many at once, and this many more in every hour. A player whose account
+    // exists uses none of them.
+    int newAccountsAtOnce = 8;
+    int newAccountsPerHour = 4;
 
     bool operator==(const LoginSettings&) const = default;
 };

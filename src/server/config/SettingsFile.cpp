@@ -34,6 +34,7 @@ void ReadNetwork(SettingsTable& table, NetworkSettings& network) {
     table.Read("max_connections", network.maxConnections, kPositiveCount);
     table.Read("max_unauthenticated", network.maxUnauthenticated, kPositiveCount);
     table.Read("unauthenticated_per_address", network.unauthenticatedPerAddress, kPositiveCount);
+    table.ReadSeconds("handshake_timeout_seconds", network.handshakeTimeout);
     table.Read("messages_per_second", network.messagesPerSecond, kPositiveCount);
     table.Read("message_burst", network.messageBurst, kPositiveCount);
     table.Read("room_misses_per_minute", network.roomMissesPerMinute, kPositiveCount);
@@ -55,6 +56,7 @@ void ReadLogin(SettingsTable& table, LoginSettings& login) {
     table.ReadRequired("sentinel", login.sentinel);
     table.ReadSeconds("timeout_seconds", login.timeout);
     table.Read("users_per_address", login.usersPerAddress, kPositiveCount);
+    table.Read("new_accounts_at_once", login.newAccountsAtOnce, kCount);
     table.Read("new_accounts_per_hour", login.newAccountsPerHour, kCount);
 }
 

@@ -1,11 +1,13 @@
 #include "server/core/Peers.h"
 
+#include <algorithm>
+
 namespace hangars::server {
 
 Peer& Peers::Add(Context& context, net::Listener& listener, net::ConnectionId connection,
                  std::string_view address) {
     Peer& peer = byConnection_.try_emplace(connection, context, listener, connection, address).first->second;
-    ++strangersByAddress_[peer.address];
+    strangersByAddress_[peer.address].insert(connection);
     return peer;
 }
 
@@ -13,7 +15,7 @@ void Peers::LogIn(Peer& peer, const std::string& name) {
     peer.user = {.id = ++lastUserId_, .name = name};
     byUserId_[peer.user.id] = &peer;
     byName_[name] = &peer;
-    Uncount(strangersByAddress_, peer.address);
+    ForgetStranger(peer);
     ++usersByAddress_[peer.address];
 }
 
@@ -23,7 +25,7 @@ void Peers::Remove(const Peer& peer) {
         byName_.erase(peer.user.name);
         Uncount(usersByAddress_, peer.address);
     } else {
-        Uncount(strangersByAddress_, peer.address);
+        ForgetStranger(peer);
     }
     byConnection_.erase(net::ConnectionId{peer.connection});
 }
@@ -41,6 +43,29 @@ Peer* Peers::FindByUserId(int userId) const {
 Peer* Peers::FindByName(const std::string& name) const {
     const auto found = byName_.find(name);
     return found == byName_.end() ? nullptr : found->second;
+}
+
+int Peers::StrangerCount(const std::string& address) const {
+    const auto found = strangersByAddress_.find(address);
+    return found == strangersByAddress_.end() ? 0 : static_cast<int>(found->second.size());
+}
+
+Peer* Peers::OldestStranger(const std::string& address) {
+    const auto found = strangersByAddress_.find(address);
+    return found == strangersByAddress_.end() ? nullptr : FindByConnection(*found->second.begin());
+}
+
+std::string Peers::BusiestStrangerAddress() const {
+    const auto busiest = std::ranges::max_element(strangersByAddress_, {},
+                                                  [](const auto& entry) { return entry.second.size(); });
+    return busiest == strangersByAddress_.end() ? std::string() : busiest->first;
+}
+
+void Peers::ForgetStranger(const Peer& peer) {
+    const auto found = strangersByAddress_.find(peer.address);
+    if (found == strangersByAddress_.end()) return;
+    found->second.erase(peer.connection);
+    if (found->second.empty()) strangersByAddress_.erase(found);
 }
 
 int Peers::CountOf(const Counts& counts, const std::string& address) {

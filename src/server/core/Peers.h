@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <unordered_map>
 
@@ -25,19 +26,25 @@ public:
     int UserCount() const { return static_cast<int>(byName_.size()); }
     // The connections that have not logged in.
     int StrangerCount() const { return ConnectionCount() - UserCount(); }
-    int StrangerCount(const std::string& address) const { return CountOf(strangersByAddress_, address); }
+    int StrangerCount(const std::string& address) const;
     int UserCount(const std::string& address) const { return CountOf(usersByAddress_, address); }
+    // The connection from that address that has waited longest to log in; null for none.
+    Peer* OldestStranger(const std::string& address);
+    // One of the addresses with the most connections that have not logged in; empty when there are none.
+    std::string BusiestStrangerAddress() const;
 
 private:
     using Counts = std::unordered_map<std::string, int>;
 
     static int CountOf(const Counts& counts, const std::string& address);
     static void Uncount(Counts& counts, const std::string& address);
+    void ForgetStranger(const Peer& peer);
 
     std::unordered_map<net::ConnectionId, Peer> byConnection_;
     std::unordered_map<int, Peer*> byUserId_;
     std::unordered_map<std::string, Peer*> byName_;
-    Counts strangersByAddress_;
+    // Oldest first, since connections are numbered in the order in which they came.
+    std::unordered_map<std::string, std::set<net::ConnectionId>> strangersByAddress_;
     Counts usersByAddress_;
     int lastUserId_ = 0;
 };

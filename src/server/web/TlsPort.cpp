@@ -15,6 +15,7 @@
 #include <spdlog/spdlog.h>
 #include <sys/eventfd.h>
 
+#include "net/PeerAddress.h"
 #include "server/config/Certificate.h"
 
 namespace hangars::server {
@@ -71,24 +72,16 @@ Descriptor Listen(const std::string& address, int port) {
     return listener;
 }
 
-struct Endpoint {
-    std::string address;
-    int port = 0;
-};
-
-// `query` is getsockname or getpeername.
-Endpoint EndpointOf(const Descriptor& socket, int (*query)(int, sockaddr*, socklen_t*)) {
+int PortOf(const Descriptor& socket) {
     sockaddr_storage storage{};
     socklen_t size = sizeof storage;
     auto* raw = reinterpret_cast<sockaddr*>(&storage);
-    std::array<char, NI_MAXHOST> address{};
     std::array<char, NI_MAXSERV> port{};
-    if (query(socket.Get(), raw, &size) != 0 ||
-        getnameinfo(raw, size, address.data(), address.size(), port.data(), port.size(),
-                    NI_NUMERICHOST | NI_NUMERICSERV) != 0) {
-        return {};
+    if (getsockname(socket.Get(), raw, &size) != 0 ||
+        getnameinfo(raw, size, nullptr, 0, port.data(), port.size(), NI_NUMERICSERV) != 0) {
+        return 0;
     }
-    return {address.data(), std::stoi(port.data())};
+    return std::stoi(port.data());
 }
 
 }  // namespace
@@ -117,7 +110,7 @@ TlsPort::~TlsPort() {
     connections_.clear();
 }
 
-int TlsPort::Number() const { return EndpointOf(listener_, getsockname).port; }
+int TlsPort::Number() const { return PortOf(listener_); }
 
 void TlsPort::AcceptUntilStopped() {
     while (true) {
@@ -130,7 +123,7 @@ void TlsPort::AcceptUntilStopped() {
             std::this_thread::sleep_for(kPauseAfterFailure);
             continue;
         }
-        const std::string peer = EndpointOf(socket, getpeername).address;
+        const std::string peer = net::PeerAddressOf(socket.Get());
         if (const char* why = WhyRefuse(peer)) {
             Note(peer, fmt::format("web port: refused a connection: {}", why));
             continue;

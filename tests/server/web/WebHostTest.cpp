@@ -5,6 +5,7 @@
 #include "server/Shell.h"
 #include "server/config/Certificate.h"
 #include "server/config/Files.h"
+#include "server/support/LogCapture.h"
 #include "server/web/Descriptor.h"
 #include "server/web/TlsPort.h"
 #include "server/web/WebFixture.h"
@@ -135,6 +136,21 @@ TEST_F(WebHostTest, ASilentPeerIsDroppedWhenItsTimeIsUp) {
         char byte = 0;
         EXPECT_EQ(read(ConnectSilently(port.Number()).Get(), &byte, 1), 0);
     }
+}
+
+TEST_F(WebHostTest, AnIpv4PeerOfAPortThatListensOnIpv6IsKnownByItsIpv4Address) {
+    LogCapture log;
+    {
+        const TlsPort port(
+            "::", 0, certificate, {.time = std::chrono::hours(1), .bytes = 1}, [](TlsStream&) {},
+            {.connections = 8, .connectionsPerAddress = 1}, clock);
+        const Descriptor first = ConnectSilently(port.Number());
+        char byte = 0;
+        EXPECT_EQ(read(ConnectSilently(port.Number()).Get(), &byte, 1), 0);
+    }
+    EXPECT_THAT(log.TakeLines(),
+                testing::Contains(
+                    "127.0.0.2: web port: refused a connection: too many connections from this address"));
 }
 
 TEST_F(WebHostTest, APortInUseIsReportedInOneLine) {
