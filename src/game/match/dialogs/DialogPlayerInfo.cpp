@@ -61,7 +61,7 @@ bool DialogPlayerInfo::HideForBackKey() {
     return true;
 }
 
-// In place of an opening that has not ended.
+// Takes over from an opening that has not ended.
 void DialogPlayerInfo::Fold() {
     isActive = false;
     isFolding_ = true;
