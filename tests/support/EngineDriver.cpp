@@ -281,6 +281,11 @@ void EngineDriver::Press(Key key) {
     Send({.type = InputEvent::Type::KeyUp, .key = key});
 }
 
+void EngineDriver::PressWithinOneFrame(Key key) {
+    Use().Post({.type = InputEvent::Type::KeyDown, .key = key});
+    Send({.type = InputEvent::Type::KeyUp, .key = key});
+}
+
 void EngineDriver::Type(std::string text) { Send({.type = InputEvent::Type::Text, .text = std::move(text)}); }
 
 void EngineDriver::Send(InputEvent event) {

@@ -101,6 +101,8 @@ public:
     void Drag(Vec2 from, Vec2 to, double seconds = 0.2);
     void Scroll(Vec2 screenPoint, float notches);
     void Press(Key key);
+    // Down and up again between two frames, as at a low frame rate.
+    void PressWithinOneFrame(Key key);
     void Type(std::string text);
     // Hands over one event and runs a frame.
     void Send(InputEvent event);

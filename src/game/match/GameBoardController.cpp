@@ -15,6 +15,8 @@
 #include "game/match/dialogs/DialogPause.h"
 #include "game/match/dialogs/QuickDialogController.h"
 #include "game/match/effects/PlaneExplodeController.h"
+#include "game/online/GameBoardSFSController.h"
+#include "game/online/PlayerInfoController.h"
 #include "game/screens/DialogUtil.h"
 #include "game/screens/GUIGate.h"
 #include "game/services/AdsUtil.h"
@@ -183,7 +185,7 @@ void GameBoardController::Update() {
     if (status != GameStatus::Playing) return;
 
     if (BackKeyReleased()) {
-        if (!isBackKeyTaken_) BtnInGameSettingsClicked();
+        if (!isBackKeyTaken_ && !HidePlayerCardForBackKey()) BtnInGameSettingsClicked();
     } else if (IsCurrentPlayerHuman()) {
         CheckTouch();
     }
@@ -191,6 +193,11 @@ void GameBoardController::Update() {
 
 // Not its isDisplaying, which stays set when another dialog takes its place.
 bool GameBoardController::IsPauseDialogShown() const { return dialogPause->gameObject->ActiveSelf(); }
+
+// A card that is up takes the back key for itself, so that one press does one thing.
+bool GameBoardController::HidePlayerCardForBackKey() {
+    return isOnline && gameBoardSFSController->playerInfoController->HidePlayerInfoForBackKey();
+}
 
 void GameBoardController::BtnInGameSettingsClicked() {
     // In the place of the network-delay dialog, it would call off the reconnect.

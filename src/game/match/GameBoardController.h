@@ -264,6 +264,7 @@ private:
     void InitBomberLand();
     void InitPlayers();
     bool IsPauseDialogShown() const;
+    bool HidePlayerCardForBackKey();
     Routine GoToMainMenuSceneWithDelay();
 
     // Roll rules.
@@ -352,6 +353,7 @@ private:
     void ResetCamera();
     void AdjustGameBoardPosition();
     void CheckTouch();
+    bool IsBoardCovered() const;
     void CheckGameObjectHit(GameObject& objectHit);
     void PinchZoom();
     void DoubleTapped(Vec2 boardPoint);

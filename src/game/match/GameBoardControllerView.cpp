@@ -12,6 +12,9 @@
 #include "game/match/PageDrop.h"
 #include "game/match/PlaneController.h"
 #include "game/match/dice/Dice3DController.h"
+#include "game/online/GameBoardSFSController.h"
+#include "game/online/PlayerInfoController.h"
+#include "game/screens/DialogUtil.h"
 #include "game/services/GameUtil.h"
 
 namespace hangars {
@@ -68,7 +71,7 @@ void GameBoardController::AdjustGameBoardPosition() { gameObject->localPosition.
 void GameBoardController::CheckTouch() {
     const Input& input = Input::Get();
     if (canShake && Length(input.acceleration) > Dice3DController::kShakeAcceleration) TryToRollDice();
-    if (IsPauseDialogShown() || guiHUD->IsChatShown()) return;
+    if (IsBoardCovered()) return;
 
     const bool mayZoom = canZoom && readyZoom;
     // A press on a button or a card that lies over the board is not meant for the board.
@@ -81,6 +84,13 @@ void GameBoardController::CheckTouch() {
         }
     }
     if (mayZoom) PinchZoom();
+}
+
+// A pinch or a turn of the wheel over a dialog, a message box, the chat or a player's card is not meant for
+// the board. Taps are kept off by what lies over the board.
+bool GameBoardController::IsBoardCovered() const {
+    return DialogUtil::GetInstance().IsAnyDialogOpen() || guiHUD->IsChatShown() ||
+           (isOnline && gameBoardSFSController->playerInfoController->IsShowingPlayerInfo());
 }
 
 void GameBoardController::CheckGameObjectHit(GameObject& objectHit) {

@@ -168,6 +168,7 @@ void GameBoardSFSController::OnBuyThrowItem(const net::Object& params) {
     // A refusal names no item.
     if (buyer && IAmSender(params) && !params.ContainsKey(ServerKeys::kItemType)) {
         playerInfoController->throwItemController->UndoBuyProcess();
+        gameBoardController->dialogEndGame->OnPurchaseAnswered();
         return SavePlayerCoins();
     }
     if (!buyer || !rules::IsThrowItem(item)) return;
@@ -176,6 +177,7 @@ void GameBoardSFSController::OnBuyThrowItem(const net::Object& params) {
         gameUtil->throwItemsCountList[item] += rules::kThrowItemsPerPurchase;
         playerInfoController->RefreshThrowItemCounts();
         playerInfoController->FinishBuyThrowItemProcess();
+        gameBoardController->dialogEndGame->OnPurchaseAnswered();
         ShowNativeMessage({.title = "buy", .message = "buy_item_success"});
     } else {
         buyer->coins = std::max<std::int64_t>(buyer->coins - rules::ThrowItemPrice(item), 0);

@@ -1,10 +1,13 @@
 #include "game/online/PlayerInfoController.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "engine/GameObject.h"
 #include "game/entity/Player.h"
 #include "game/entity/RoomGroup.h"
+#include "game/match/dialogs/DialogPlayerInfo.h"
 #include "game/match/effects/ThrowItemController.h"
 #include "game/screens/Buttons.h"
 #include "game/services/GameUtil.h"
@@ -110,6 +113,21 @@ void PlayerInfoController::RefreshCountDownEndedChanceLeftCounter() {
 
 void PlayerInfoController::HidePlayerInfo() {
     for (PlayerDisplayController* panel : playerDisplayControllerArray) panel->HidePlayerInfoDialog();
+}
+
+bool PlayerInfoController::HidePlayerInfoForBackKey() {
+    bool hasHidden = false;
+    for (PlayerDisplayController* panel : playerDisplayControllerArray) {
+        hasHidden = panel->dialogPlayerInfo->HideForBackKey() || hasHidden;
+    }
+    return hasHidden;
+}
+
+bool PlayerInfoController::IsShowingPlayerInfo() const {
+    return std::any_of(playerDisplayControllerArray.begin(), playerDisplayControllerArray.end(),
+                       [](const PlayerDisplayController* panel) {
+                           return panel->dialogPlayerInfo->DialogInfoGrp->ActiveSelf();
+                       });
 }
 
 void PlayerInfoController::RefreshMyDrawResignButtons(MyColour myColour, bool isMyTurn) {

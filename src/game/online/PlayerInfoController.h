@@ -58,6 +58,10 @@ public:
 
     // The cards.
     void HidePlayerInfo();
+    // Answers whether the back key had a card to fold.
+    bool HidePlayerInfoForBackKey();
+    // Whether a card is up, or on its way.
+    bool IsShowingPlayerInfo() const;
     void RefreshMyDrawResignButtons(MyColour myColour, bool isMyTurn);
     // `playerIndex` is the number of a colour.
     void RefreshCoinDisplay(std::int64_t coins, int playerIndex);

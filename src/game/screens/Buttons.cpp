@@ -28,6 +28,11 @@ void ClickThen(Component& owner, std::function<void()> action) {
 
 bool BackKeyReleased() { return Input::Get().KeyReleased(Key::Escape); }
 
+bool BackKeyDown() {
+    const Input& input = Input::Get();
+    return input.KeyHeld(Key::Escape) || input.KeyPressed(Key::Escape);
+}
+
 bool PageBackKeyReleased() {
     const Input& input = Input::Get();
     if (!input.KeyReleased(Key::Escape) && !input.KeyReleased(Key::Backspace)) return false;

@@ -21,6 +21,9 @@ void ClickThen(Component& owner, std::function<void()> action);
 // Whether the Escape key, which is also a phone's back key, was released in this frame.
 bool BackKeyReleased();
 
+// Whether it is held, or went down in this frame: at a low frame rate it may have come up again within it.
+bool BackKeyDown();
+
 // The same for Escape or Backspace, unless the key belongs to an open dialog or to a text field.
 bool PageBackKeyReleased();
 

@@ -41,7 +41,8 @@ void DialogBase::ShowDialog(bool _immediately, bool _isTopDialog) {
     showImmediately = _immediately;
     isTopDialog = _isTopDialog;
     StopAnimation();
-    if (!isTopDialog) DialogUtil::GetInstance().RefreshLastDialog(*this);
+    DialogUtil& dialogUtil = DialogUtil::GetInstance();
+    isTopDialog ? dialogUtil.RefreshTopDialog(*this) : dialogUtil.RefreshLastDialog(*this);
     gameObject->SetActive(true);
     if (hasStarted) ShowDialogNow();
 }

@@ -13,6 +13,12 @@ void DialogUtil::RefreshLastDialog(DialogBase& dialog) {
     lastDialog = &dialog;
 }
 
+void DialogUtil::RefreshTopDialog(DialogBase& dialog) { lastTopDialog = &dialog; }
+
 bool DialogUtil::IsDialogOpen() const { return lastDialog && lastDialog->gameObject->ActiveInHierarchy(); }
+
+bool DialogUtil::IsAnyDialogOpen() const {
+    return IsDialogOpen() || (lastTopDialog && lastTopDialog->gameObject->ActiveInHierarchy());
+}
 
 }  // namespace hangars

@@ -27,7 +27,8 @@ void GUIGate::OnEnable() {
     isShowingLoadingInfo = true;
     lblStatus->SetText(ui::Localize("loading"));
     UpdateDots();
-    isBackButtonActive = false;
+    // Offered as the gate was leaving, it would stay for whatever brings the gate up next.
+    HideBackButton();
 }
 
 void GUIGate::Update() {

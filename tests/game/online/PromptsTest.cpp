@@ -1,4 +1,5 @@
 #include "ScriptedGame.h"
+#include "engine/Camera.h"
 #include "game/match/dialogs/DialogBottomMessage.h"
 #include "game/match/dialogs/DialogPlayerInfo.h"
 #include "game/match/effects/DrawRequestEffect.h"
@@ -54,6 +55,50 @@ TEST_F(Prompts, MyCardResignsOnMyTurnAfterTenTurns) {
 
     Play({RollRelay(0, 1, 1)});
     EXPECT_FALSE(MyCard().BtnResign->IsInteractable());
+}
+
+TEST_F(Prompts, TheBackKeyFoldsAnOpeningOrOpenCardAndDoesNothingMore) {
+    StartMatch({});
+    for (const bool waitsForIt : {false, true}) {
+        game.Tap("SeatPanel0");
+        if (waitsForIt) game.Wait(0.5);
+        waitsForIt ? game.PressWithinOneFrame(Key::Escape) : game.Press(Key::Escape);
+        game.Wait(0.5);
+        EXPECT_FALSE(game.IsShown("DialogPlayerInfo")) << waitsForIt;
+        EXPECT_FALSE(game.IsShown("DialogPause")) << waitsForIt;
+    }
+
+    game.Press(Key::Escape);
+    game.Wait(0.3);
+    EXPECT_TRUE(game.IsShown("DialogPause"));
+}
+
+// The wheel stands in for a pinch as well.
+TEST_F(Prompts, TheWheelZoomsTheBoardOnlyWhenNothingLiesOverIt) {
+    StartMatch({});
+    const Camera& camera = *game.Match().mainCamera;
+    game.Scroll({320, 480}, 1);
+    const float zoomed = camera.orthographicSize;
+    ASSERT_LT(zoomed, game.Match().camSizeX1);
+    const auto turnTheWheel = [this, &camera, zoomed](std::string_view cover) {
+        game.WaitFor(cover);
+        for (const float notches : {10.F, -10.F}) game.Scroll({320, 480}, notches);
+        EXPECT_EQ(camera.orthographicSize, zoomed) << cover;
+    };
+
+    game.Tap("SeatPanel2");
+    turnTheWheel("DialogPlayerInfo");
+    game.Press(Key::Escape);
+    game.Wait(0.5);
+
+    server.Send(net::MessageType::ModeratorMessage,
+                net::Object().PutString(net::keys::kText, "Closing at ten"));
+    turnTheWheel("DialogTopMessage");
+    game.Tap("DialogTopMessage/Button1");
+    game.Wait(0.5);
+
+    RollDie(3);
+    turnTheWheel("DialogNetworkDelay");
 }
 
 TEST_F(Prompts, FourPlayersCannotDraw) {

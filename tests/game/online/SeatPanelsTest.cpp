@@ -169,6 +169,21 @@ TEST_F(SideMessages, AWishToPlayAgainWaitsForMyResult) {
     EXPECT_EQ(State().replayOpponentID, 31);
 }
 
+// A refusal that could not be foreseen gives the price back on the result as well.
+TEST_F(SideMessages, APurchaseRefusedAfterTheEndGivesThePriceBackOnTheResult) {
+    StartMatch({});
+    game.Tap("SeatPanel2");
+    game.Tap("BtnThrowEgg");
+    Relay(Resignation(0, 1));
+    game.WaitUntil([this] { return IsResultShown(); });
+    EXPECT_EQ(game.TextOf("LblMyCoins"), State().GetCoinsStr(4750, /*withUnit=*/true));
+
+    server.Push(ServerConstants::BUY_THROW_ITEM, net::Object().PutInt(ServerConstants::SENDER_INDEX, 0));
+    game.Step();
+    EXPECT_EQ(game.TextOf("LblMyCoins"), State().GetCoinsStr(4900, /*withUnit=*/true));
+    EXPECT_EQ(State().GetCoinsFromSave(), 4900);
+}
+
 TEST_F(SideMessages, APurchaseOfMineAddsFiveItems) {
     StartMatch({});
     server.Push(ServerConstants::BUY_THROW_ITEM,

@@ -75,6 +75,8 @@ public:
     void OnMyWishRelayed() { isMyWishRelayed_ = true; }
     void OnWantToPlayAgainMsgReceived(int playerServerId, int senderIndex);
     void OnExitPlayAgainReceived(int senderIndex);
+    // The server has answered a purchase of mine that the end may have overtaken.
+    void OnPurchaseAnswered();
 
 private:
     // The local face, and the way to the menu.
@@ -89,6 +91,8 @@ private:
     void DisplayOnlineGameData();
     void CalcualteCoinChanges(int coinsBase, int betRatio);
     void SetPlayerCoinChangeLabel(const Player& player, std::int64_t change);
+    int UnansweredPrice() const;
+    void ShowMyBalance();
     void ChangePlayersGameStatus();
     void SetHighLightForLocalPlayer();
     bool MayPlayAgain() const;

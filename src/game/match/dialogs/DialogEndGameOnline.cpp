@@ -77,7 +77,7 @@ void DialogEndGame::CalcualteCoinChanges(int coinsBase, int betRatio) {
     const GameBoardController::Seats& seats = gameBoardController->players;
     // A purchase still unanswered was made after the server settled, or was refused: it settled on the
     // balance before it. The price stays taken off until the answer comes.
-    const int unpaid = gameBoardSFSController->playerInfoController->throwItemController->UnansweredPrice();
+    const int unpaid = UnansweredPrice();
     const auto isMine = [this](const Player& seat) { return gameUtil->me && seat.id == gameUtil->me->id; };
     std::vector<rules::SettlementSeat> stakes;
     for (const auto& seat : seats) {
@@ -101,9 +101,25 @@ void DialogEndGame::CalcualteCoinChanges(int coinsBase, int betRatio) {
 
         if (change.isBankrupt) gameUtil->TrackEvent("Online_End_Bankrupt");
         gameUtil->me->coins = seat.coins;
-        gameUtil->SaveCoins(seat.coins);
-        lblMyResultCoinsSimple->SetText(gameUtil->GetCoinsStr(seat.coins + unpaid, /*withUnit=*/true));
+        ShowMyBalance();
     }
+}
+
+void DialogEndGame::OnPurchaseAnswered() {
+    if (isOnline && isSettled_ && gameUtil->me) ShowMyBalance();
+}
+
+int DialogEndGame::UnansweredPrice() const {
+    return gameBoardSFSController->playerInfoController->throwItemController->UnansweredPrice();
+}
+
+// What the answer to a purchase still unanswered is bound to leave: the server, which has settled first,
+// takes the price if what is left can pay it, and refuses the purchase otherwise.
+void DialogEndGame::ShowMyBalance() {
+    const std::int64_t coins = gameUtil->me->coins;
+    const std::int64_t balance = coins < 0 ? coins + UnansweredPrice() : coins;
+    gameUtil->SaveCoins(balance);
+    lblMyResultCoinsSimple->SetText(gameUtil->GetCoinsStr(balance, /*withUnit=*/true));
 }
 
 void DialogEndGame::SetPlayerCoinChangeLabel(const Player& player, std::int64_t change) {

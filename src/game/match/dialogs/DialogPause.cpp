@@ -1,7 +1,6 @@
 #include "game/match/dialogs/DialogPause.h"
 
 #include "engine/Clock.h"
-#include "engine/Input.h"
 #include "game/match/GameBoardController.h"
 #include "game/services/AdsUtil.h"
 #include "game/services/GameUtil.h"
@@ -72,7 +71,7 @@ void DialogPause::Answer(Control control) {
 }
 
 void DialogPause::Update() {
-    if (Input::Get().KeyHeld(Key::Escape)) BtnContinueClicked();
+    if (BackKeyDown()) BtnContinueClicked();
 }
 
 // An online match keeps its status: it may have ended or lost its connection meanwhile.

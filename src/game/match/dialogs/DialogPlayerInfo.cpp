@@ -42,6 +42,7 @@ void DialogPlayerInfo::UpdateInfo(GameUtil& gameUtil, const Player* player) {
 
 void DialogPlayerInfo::Show() {
     isActive = false;
+    isFolding_ = false;
     DialogInfoGrp->SetActive(true);
     gameObject->SetActive(true);
     gameObject->localScale = kFolded;
@@ -51,13 +52,26 @@ void DialogPlayerInfo::Show() {
 }
 
 void DialogPlayerInfo::HideDialog() {
-    if (!std::exchange(isActive, false)) return;
-    tween::Scale(*gameObject, kFolded, kFoldSeconds).SetEase(Ease::InQuad).OnComplete([this] {
+    if (isActive) Fold();
+}
+
+bool DialogPlayerInfo::HideForBackKey() {
+    if (!DialogInfoGrp->ActiveSelf() || isFolding_) return false;
+    Fold();
+    return true;
+}
+
+// Takes over from an opening that has not ended.
+void DialogPlayerInfo::Fold() {
+    isActive = false;
+    isFolding_ = true;
+    tween::Scale(*gameObject, kFolded, kFoldSeconds).SetEase(Ease::InQuad).Replacing().OnComplete([this] {
         DisappearDone();
     });
 }
 
 void DialogPlayerInfo::DisappearDone() {
+    isFolding_ = false;
     gameObject->SetActive(false);
     DialogInfoGrp->SetActive(false);
 }

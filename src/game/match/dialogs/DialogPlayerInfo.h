@@ -41,14 +41,18 @@ public:
     void UpdateInfo(GameUtil& gameUtil, const Player* player);
     void Show();
     void HideDialog();
+    // The back key folds the card even while it opens. Answers whether there was a card to fold.
+    bool HideForBackKey();
     void ShowMyDrawResignButtons();
     void HideMyDrawResignButtons();
 
 private:
     void AppearDone() { isActive = true; }
+    void Fold();
     void DisappearDone();
 
     bool is4XMode = false;  // Four players cannot draw.
+    bool isFolding_ = false;
 };
 
 }  // namespace hangars

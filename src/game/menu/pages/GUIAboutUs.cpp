@@ -1,6 +1,5 @@
 #include "game/menu/pages/GUIAboutUs.h"
 
-#include "engine/Input.h"
 #include "game/menu/pages/GUIMainMenu.h"
 #include "ui/Label.h"
 
@@ -12,7 +11,7 @@ void GUIAboutUs::Start() {
 }
 
 void GUIAboutUs::Update() {
-    if (Input::Get().KeyHeld(Key::Escape)) BtnOkClicked();
+    if (BackKeyDown()) BtnOkClicked();
 }
 
 void GUIAboutUs::BtnOkClicked() {

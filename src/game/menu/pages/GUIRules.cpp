@@ -1,6 +1,5 @@
 #include "game/menu/pages/GUIRules.h"
 
-#include "engine/Input.h"
 #include "game/menu/pages/GUIMainMenu.h"
 #include "ui/Label.h"
 #include "ui/Table.h"
@@ -22,7 +21,7 @@ void GUIRules::Start() {
 }
 
 void GUIRules::Update() {
-    if (Input::Get().KeyHeld(Key::Escape)) BtnOkClicked();
+    if (BackKeyDown()) BtnOkClicked();
 }
 
 void GUIRules::BtnOkClicked() {

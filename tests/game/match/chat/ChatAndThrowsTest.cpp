@@ -189,6 +189,38 @@ TEST_F(Throwing, APurchaseThatTheEndOvertakesIsSettledAsTheServerDidAndARefusalG
     EXPECT_EQ(GameUtil::GetInstance().me->coins, 100);
 }
 
+// The server settles first and then takes the price if what is left pays it, or refuses the purchase. From
+// the moment the result comes up, it shows and keeps what the answer will leave.
+TEST(PurchaseOvertakenByTheEnd, TheResultShowsAndKeepsWhatTheAnswerLeaves) {
+    struct Case {
+        int coins;
+        std::int64_t left;
+        const char* answer;
+    };
+    for (const Case& c : {Case{400, 150, "buy_item_success"}, Case{200, 100, "purchase_fail"}}) {
+        TestServer server;
+        server.settings.accounts = {.startingCoins = c.coins, .startingThrowItems = 0};
+        server.settings.roomGroups[0].coinsRequired = 0;
+        Driver buyer{server};
+        Driver other{server};
+        MeetByQuickMatch(buyer, other);
+        buyer.Tap("SeatPanel2");
+        buyer.Tap("BtnThrowEgg");
+        buyer.The<GameBoardSFSController>().TellServerToResign();
+
+        const GameUtil& state = StateOf(buyer);
+        buyer.WaitFor("DialogEndGame");
+        EXPECT_EQ(state.GetCoinsFromSave(), c.left) << c.coins;
+        EXPECT_EQ(buyer.TextOf("LblMyCoins"), state.GetCoinsStr(c.left, /*withUnit=*/true)) << c.coins;
+
+        buyer.WaitFor("NativeMessageBox");
+        EXPECT_EQ(buyer.TextOf("NativeMessageBox/LblMessage"), ui::Localize(c.answer));
+        EXPECT_EQ(state.GetCoinsFromSave(), c.left) << c.coins;
+        EXPECT_EQ(server.accounts.Find(state.myId)->coins, c.left) << c.coins;
+        EXPECT_EQ(buyer.TextOf("LblMyCoins"), state.GetCoinsStr(c.left, /*withUnit=*/true)) << c.coins;
+    }
+}
+
 TEST(ChatController, ABubbleShownAgainOutlastsItsFirstTimer) {
     EngineDriver game;
     game.Load([](Scene& scene) {

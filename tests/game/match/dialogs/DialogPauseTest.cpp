@@ -58,6 +58,21 @@ TEST(DialogPause, AHeldBackKeyClosesItAndDoesNotOpenItAgain) {
     EXPECT_EQ(game.Match().status, GameStatus::Playing);
 }
 
+TEST(DialogPause, ABackKeyThatComesUpWithinOneFrameOpensItAndClosesIt) {
+    Driver game;
+    game.StartLocal(kTwoPeople);
+
+    game.PressWithinOneFrame(Key::Escape);
+    game.Wait(0.3);
+    ASSERT_TRUE(game.IsShown("DialogPause"));
+    EXPECT_EQ(game.Match().status, GameStatus::Paused);
+
+    game.PressWithinOneFrame(Key::Escape);
+    game.Wait(0.5);
+    EXPECT_FALSE(game.IsShown("DialogPause"));
+    EXPECT_EQ(game.Match().status, GameStatus::Playing);
+}
+
 TEST(DialogPause, SavesAndRecordsEachChangeOnce) {
     Driver game({.setup = kTallScreen});
     game.Wait(1);

@@ -170,6 +170,32 @@ TEST_F(Matchmaking, ARowWhoseConnectionFailsAndIsTriedAgainSeeksBehindTheGate) {
     EXPECT_EQ(Pages(game), "GUIJoinRoom behind the gate");
 }
 
+// The search offers its way back 3.2 s in. Given up just then, it must not leave that button on the gate,
+// which would offer it later over a page that it does not lead back from, and put the main menu beside that
+// page.
+TEST_F(Matchmaking, ASearchGivenUpAsItOffersAWayBackLeavesNoBackButtonOnTheGate) {
+    for (int twentieths = 40; twentieths <= 70; ++twentieths) {
+        const double wait = twentieths / 20.0;
+        SeekMatch(game);
+        game.Wait(wait);
+        game.Send({.type = InputEvent::Type::Background});
+        game.StepAlone(70);
+        game.Send({.type = InputEvent::Type::Foreground});
+        game.WaitFor("DialogMessage/Button2");
+        Tap("DialogMessage/Button2");
+        ASSERT_EQ(Pages(game), "GUIMainMenu") << wait;
+
+        Tap("GUIMainMenu/BtnOnline");
+        game.Link().Cut();
+        game.Link().SetDown(true);
+        game.Tap("RoomItem00/BtnPlay");
+        game.WaitFor("GUIGate");
+        EXPECT_FALSE(game.IsShown("GUIGate/BtnBack")) << wait;
+        game.Link().SetDown(false);
+        Relaunch();
+    }
+}
+
 TEST_F(Matchmaking, MaintenanceSendsThePlayerBackToTheMainMenu) {
     server.settings.login.maintenance = true;
     SeekMatch(game);

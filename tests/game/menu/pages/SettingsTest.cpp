@@ -276,6 +276,15 @@ TEST_F(ExtraPages, TheRulesAndAboutPagesWorkWhenShown) {
     game.Press(Key::Escape);
     game.Settle();
     EXPECT_TRUE(IsOnUsableMainMenu());
+
+    // Even a back key that comes up within the frame in which it went down.
+    for (GUIBase* page : std::initializer_list<GUIBase*>{&game.The<GUIRules>(), &game.The<GUIAboutUs>()}) {
+        menu.SwitchPage(*page, /*isMoveToLeftSide=*/true);
+        game.Settle();
+        game.PressWithinOneFrame(Key::Escape);
+        game.Settle();
+        EXPECT_TRUE(IsOnUsableMainMenu()) << page->gameObject->name;
+    }
 }
 
 TEST_F(ExtraPages, ATestIdGetsSaveFilesOfItsOwn) {
