@@ -10,6 +10,8 @@ namespace hangars::platform {
 namespace {
 
 constexpr std::string_view kPendingPath = "store?tag=pending&encrypt=true";
+// An answer is kept until its order is confirmed; the store's own come to well under a kilobyte.
+constexpr std::size_t kLongestAnswer = 16 * 1024;
 
 template <typename Event, typename... Arguments>
 void Raise(Event listener, const Arguments&... arguments) {
@@ -127,7 +129,8 @@ void TestStoreClient::OnOrderPlaced(const std::string& productId, const HttpRepl
     }
     if (reply.Failed()) return Fail(productId, PurchaseFailureReason::PaymentDeclined, reply.error);
     const Order order = OrderFrom(reply.body);
-    if (order.id.empty() || order.receipt.empty() || order.cart.front().id != productId) {
+    if (reply.body.size() > kLongestAnswer || order.id.empty() || order.receipt.empty() ||
+        order.cart.front().id != productId) {
         return Fail(productId, PurchaseFailureReason::Unknown, "the store's answer is unreadable");
     }
 
