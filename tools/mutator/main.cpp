@@ -20,6 +20,8 @@ namespace {
 
 constexpr double kSecondsBetweenWaysHome = 120;
 constexpr int kGesturesBetweenSaveChecks = 200;
+// One gesture in so many is followed by a new start of that game, which checks for news and reads its saves.
+constexpr int kRestartOdds = 400;
 // How often each game's frames and web replies are spoilt: one in so many, drawn for each run.
 constexpr int kFrameOdds[] = {5, 20, 60};
 constexpr int kReplyOdds[] = {1, 2, 4};
@@ -87,7 +89,10 @@ public:
         while (elapsed() < options.minutes * 60) {
             for (const double until = elapsed() + kSecondsBetweenWaysHome; elapsed() < until;) {
                 MutatedGame& player = *players[random_.Range(0, 2)];
-                Guard(player, [&] { player.tapper.DoSomething(); });
+                Guard(player, [&] {
+                    player.tapper.DoSomething();
+                    if (random_.Range(0, kRestartOdds) == 0) player.game.Launch();
+                });
                 if (++gestures % kGesturesBetweenSaveChecks == 0) CheckSaves();
             }
             for (MutatedGame* player : players) {
