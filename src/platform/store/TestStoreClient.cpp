@@ -97,6 +97,9 @@ void TestStoreClient::StartPurchase(const std::string& productId) {
     if (!Contains(fetchedIds_, productId)) {
         return Fail(productId, PurchaseFailureReason::ProductUnavailable, "the product is not on sale");
     }
+    if (!IsSanePrice(Describe(productId).localizedPrice)) {
+        return Fail(productId, PurchaseFailureReason::ProductUnavailable, "the product has no sane price");
+    }
     for (const std::string& answer : LoadPending()) {
         const Order order = OrderFrom(answer);
         if (order.cart.front().id == productId) return Raise(events.purchasePending, order);
