@@ -74,7 +74,7 @@ public:
 
 private:
     static constexpr int kManyElements = 10'000;
-    static constexpr std::size_t kLongText = 64 * 1024;
+    static constexpr std::size_t kLongText = 100'000;
 
     template <class List>
     auto OneOf(const List& list) {

@@ -30,7 +30,7 @@ constexpr Range kRanges[] = {
 };
 
 // Far beyond what any save of the game holds, and far below what would slow it down.
-constexpr std::size_t kLongestText = 64 * 1024;
+constexpr std::size_t kLongestText = 16 * 1024;
 constexpr std::size_t kLongestList = 1000;
 constexpr std::size_t kLargestFile = 1024 * 1024;
 
