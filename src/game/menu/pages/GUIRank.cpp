@@ -25,6 +25,7 @@ namespace {
 using platform::Json;
 
 constexpr const char* kFetch = "GetRankInfo";
+constexpr std::size_t kMostRows = 1000;  // As many as any server lists; each is a row made for good.
 
 platform::WebRequest Ask(const char* script, const char* key1, std::string value1, const char* key2,
                          std::string value2) {
@@ -149,6 +150,7 @@ Routine GUIRank::GetRankingList() {
     }
     int rankId = 0;
     for (const Json& entry : list->Items()) {
+        if (players.size() == kMostRows) break;
         if (entry.IsObject()) players.push_back(PlayerOf(entry, ++rankId));
     }
     CreateList();

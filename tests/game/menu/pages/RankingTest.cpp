@@ -83,6 +83,13 @@ TEST_F(RankingPage, FiguresBeyondAnyPlayersAreBoundedAsTheGameBoundsItsOwn) {
     Tap("TabToday");
     game.Settle();
     EXPECT_THAT(Rows(), ElementsAre("1 Odd W:0 L:0 D:100000000"));
+
+    std::string many = "[{}";
+    for (int entry = 1; entry < 1500; ++entry) many += ",{}";
+    Reply({{"t=all", many + "]"}});
+    Tap("TabTotal");
+    game.Settle();
+    EXPECT_EQ(Rows().size(), 1000U);
 }
 
 TEST_F(RankingPage, ALateReplyForAnotherTabIsDropped) {
