@@ -2,6 +2,7 @@
 #include "game/menu/SignedIn.h"
 #include "game/services/AdsUtil.h"
 #include "platform/Platform.h"
+#include "rules/Bounds.h"
 #include "ui/Label.h"
 
 namespace hangars {
@@ -156,6 +157,14 @@ TEST_P(FreeCoins, HelpIsForThePoorAndTwiceADay) {
     EXPECT_EQ(ShownCoins(), "2199");
     EXPECT_EQ(GameUtil::GetInstance().me->coins, 2199);
     ExpectBalance(2199);
+}
+
+TEST_P(FreeCoins, ABalanceAtTheBoundStaysWithinIt) {
+    OpenWith(rules::kMostCoins);
+    Tap("BtnDailyAward");
+    EXPECT_EQ(CloseNativeMessage(), kReceived);
+    game.Settle();
+    EXPECT_EQ(SavedCoins(), rules::kMostCoins);
 }
 
 TEST_P(FreeCoins, TheOffersPromiseWhatThisServerPays) {
