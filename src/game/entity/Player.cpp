@@ -11,6 +11,7 @@
 #include "game/services/PrefsUtil.h"
 #include "net/Object.h"
 #include "rules/Bounds.h"
+#include "rules/Nickname.h"
 #include "rules/ServerConstants.h"
 #include "ui/Localization.h"
 
@@ -22,6 +23,11 @@ using rules::ServerKeys;
 constexpr std::size_t kRecordFields = 3;  // Wins, draws, losses.
 
 float PerCentToOneDecimal(float share) { return std::nearbyint(share * 1000) / 10; }
+
+// A nickname longer than the server accepts, which would end up in the saves, counts as none.
+std::string BoundNickname(std::string nickname) {
+    return rules::IsNicknameTooLong(nickname) ? std::string() : std::move(nickname);
+}
 
 }  // namespace
 
@@ -41,7 +47,7 @@ Player::Player(int index, std::string id, std::string nickname, std::string phot
     : id(std::move(id)),
       isHuman(true),
       index(index),
-      nickname(std::move(nickname)),
+      nickname(BoundNickname(std::move(nickname))),
       photoId(std::move(photoId)),
       version(version) {
     InitUtils();
