@@ -12,17 +12,23 @@ using rules::ServerKeys;
 
 using HostileTexts = ScriptedGame;
 
-TEST_F(HostileTexts, NicknamesLongerThanTheServerAcceptsAreNotKept) {
+using Texts = std::vector<std::string>;
+
+TEST_F(HostileTexts, TheNamesAndPicturesOfPlayersAreKeptOnlyAtASaneLength) {
     const std::string tooLong(100'000, 'n');
     server.loginData.PutString(ServerKeys::kNickname, tooLong);
     net::Object payload = StartPayload({});
-    payload.PutStringArray(ServerKeys::kNickname, {"Seat 0", tooLong});
+    payload.PutStringArray(ServerKeys::kPlayerIds, {ScriptedServer::kPlayerId, tooLong})
+        .PutStringArray(ServerKeys::kNickname, {"Seat 0", tooLong})
+        .PutStringArray(ServerKeys::kPhotoId, {"10000001_2", tooLong});
     StartMatch({}, payload);
     game.Settle();
 
     EXPECT_EQ(PrefsUtil::GetString(PrefsUtil::Nickname, "?"), "");
-    EXPECT_EQ(OnlineSaveUtil::GetStringArray(OnlineSaveUtil::PlayerNicknames),
-              (std::vector<std::string>{"Seat 0", ""}));
+    EXPECT_EQ(OnlineSaveUtil::GetStringArray(OnlineSaveUtil::PlayerIDs, kEncrypted),
+              (Texts{ScriptedServer::kPlayerId, ""}));
+    EXPECT_EQ(OnlineSaveUtil::GetStringArray(OnlineSaveUtil::PlayerNicknames), (Texts{"Seat 0", ""}));
+    EXPECT_EQ(OnlineSaveUtil::GetStringArray(OnlineSaveUtil::PlayerPhotoIds), (Texts{"10000001_2", ""}));
 }
 
 }  // namespace
