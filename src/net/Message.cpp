@@ -8,6 +8,11 @@ namespace {
 // Enough for every action of a match.
 constexpr std::size_t kUsualMessageSize = 64;
 
+std::string ReadName(const Object& object, std::string_view key) {
+    const std::string& name = object.GetString(key);
+    return name.size() <= kLongestName ? name : "";
+}
+
 }  // namespace
 
 std::string EncodeMessage(MessageType type, const Object& body) {
@@ -33,7 +38,7 @@ Object ToObject(const User& user) {
 }
 
 User ReadUser(const Object& object) {
-    return {object.GetInt(keys::kId, -1), object.GetString(keys::kName), object.GetInt(keys::kPlayerId)};
+    return {object.GetInt(keys::kId, -1), ReadName(object, keys::kName), object.GetInt(keys::kPlayerId)};
 }
 
 std::vector<Object> ToObjects(const std::vector<User>& users) {
@@ -61,8 +66,8 @@ Object ToObject(const Room& room) {
 
 Room ReadRoom(const Object& object) {
     return {.id = object.GetInt(keys::kId, kNoRoom),
-            .name = object.GetString(keys::kName),
-            .groupId = object.GetString(keys::kGroup),
+            .name = ReadName(object, keys::kName),
+            .groupId = ReadName(object, keys::kGroup),
             .maxUsers = object.GetInt(keys::kMaxUsers),
             .users = ReadUsers(object.GetObjectArray(keys::kUsers))};
 }

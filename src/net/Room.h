@@ -1,11 +1,15 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 namespace hangars::net {
 
 inline constexpr int kNoRoom = -1;
+// No server names a room or a user at greater length; a longer name, which would end up in a save, reads as
+// empty, as a missing one does.
+inline constexpr std::size_t kLongestName = 64;
 
 // Somebody who is logged in.
 struct User {

@@ -4,6 +4,7 @@
 
 #include "net/Codec.h"
 #include "net/Frames.h"
+#include "net/Message.h"
 
 namespace hangars::net {
 namespace {
@@ -54,6 +55,19 @@ TEST(Codec, AnythingButOneWholeObjectIsRefused) {
     EXPECT_FALSE(Decode("\1\1k\x08\0"s)) << "an unknown type";
     EXPECT_FALSE(Decode("\1\1k\1\xFF\xFF\xFF\xFF\x7F"s)) << "an int of more than 32 bits";
     EXPECT_FALSE(Decode("\1\1k\4\xFF\xFF\xFF\xFF\xFF\xFF\x7F"s)) << "an array that could never fit";
+}
+
+TEST(Message, ANameLongerThanAnyServerGivesReadsAsEmpty) {
+    for (const std::size_t length : {std::size_t{64}, std::size_t{65}, std::size_t{100'000}}) {
+        const std::string name(length, 'n');
+        const Object user = Object().PutString(keys::kName, name);
+        const Room room =
+            ReadRoom(Object(user).PutString(keys::kGroup, name).PutObjectArray(keys::kUsers, {user}));
+        const std::string read = length <= kLongestName ? name : "";
+        EXPECT_EQ(room.name, read);
+        EXPECT_EQ(room.groupId, read);
+        EXPECT_EQ(room.users.at(0).name, read);
+    }
 }
 
 TEST(FrameDecoder, FramesComeOutWholeHoweverTheStreamIsChopped) {

@@ -14,7 +14,9 @@ protected:
     TestStore() {
         game.device.web = [this](const HttpRequest& request) -> std::optional<HttpReply> {
             if (request.IsPost()) return purchaseReply;
-            return HttpReply{200, R"([{"id":"small","price":0.99,"currency":"USD"},{"id":"large"}])"};
+            return HttpReply{
+                200,
+                R"([{"id":"small","price":0.99,"currency":"USD"},{"id":"large","price":4.99,"currency":"USD"}])"};
         };
         Restart();
     }

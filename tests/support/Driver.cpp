@@ -57,7 +57,7 @@ void Driver::Launch(const std::function<void()>& instead) {
     secondsMissed_ = 0;
 
     platform::Platform::Install(device.MakePlatform());
-    GameUtil::GetInstance().UseNetwork(*link_);
+    GameUtil::GetInstance().UseNetwork(network ? *network : *link_);
     scenes::Install();
     if (!options_.language.empty()) ui::Localization::Get().SetLanguage(options_.language);
     if (instead) {

@@ -14,6 +14,7 @@ namespace hangars {
 
 namespace net {
 class MemoryLink;
+class Network;
 class MemoryNetwork;
 }  // namespace net
 
@@ -39,6 +40,8 @@ public:
     // While set, the game gets no frames and the server and the other games go on. The first frame after it
     // is as long as the whole pause.
     bool isFrozen = false;
+    // While set, the game connects through it instead of Link(). Read at Launch.
+    net::Network* network = nullptr;
 
     Driver();
     explicit Driver(TestServer& server);

@@ -6,11 +6,14 @@
 #include <fmt/core.h>
 
 #include "game/entity/Fields.h"
+#include "game/services/APIUtil.h"
 #include "game/services/GameUtil.h"
 #include "game/services/NumberText.h"
 #include "game/services/PrefsUtil.h"
 #include "net/Object.h"
+#include "net/Room.h"
 #include "rules/Bounds.h"
+#include "rules/Nickname.h"
 #include "rules/ServerConstants.h"
 #include "ui/Localization.h"
 
@@ -22,6 +25,15 @@ using rules::ServerKeys;
 constexpr std::size_t kRecordFields = 3;  // Wins, draws, losses.
 
 float PerCentToOneDecimal(float share) { return std::nearbyint(share * 1000) / 10; }
+
+// What the server says of a seat ends up in the saves; what no server would say counts as nothing.
+std::string BoundNickname(std::string nickname) {
+    return rules::IsNicknameTooLong(nickname) ? std::string() : std::move(nickname);
+}
+std::string BoundId(std::string id) { return id.size() <= net::kLongestName ? std::move(id) : std::string(); }
+std::string BoundPhotoId(std::string photoId) {
+    return photoId.empty() || APIUtil::IsValidPhotoId(photoId) ? std::move(photoId) : std::string();
+}
 
 }  // namespace
 
@@ -38,11 +50,11 @@ Player::Player(MyColour colour, bool isHuman)
 }
 
 Player::Player(int index, std::string id, std::string nickname, std::string photoId, int version)
-    : id(std::move(id)),
+    : id(BoundId(std::move(id))),
       isHuman(true),
       index(index),
-      nickname(std::move(nickname)),
-      photoId(std::move(photoId)),
+      nickname(BoundNickname(std::move(nickname))),
+      photoId(BoundPhotoId(std::move(photoId))),
       version(version) {
     InitUtils();
 }

@@ -24,6 +24,9 @@ enum Field : std::size_t {
 };
 
 constexpr int kPlayersInOfferedRooms = 2;
+// Ten short fields, with a name in three languages. The group is saved for a rejoin, so no longer one is
+// read.
+constexpr std::size_t kLongestGroup = 512;
 
 Field NameField(std::string_view languageCode) {
     if (languageCode == GameUtil::LANGUAGE_ZH_CN) return kSimplifiedName;
@@ -34,6 +37,7 @@ Field NameField(std::string_view languageCode) {
 }  // namespace
 
 RoomGroup::RoomGroup(std::string_view roomGroupStr, std::string_view languageCode) {
+    if (roomGroupStr.size() > kLongestGroup) return;
     const std::vector<std::string> fields = SplitFields(roomGroupStr);
     if (fields.size() <= kAds) return;
 

@@ -21,7 +21,8 @@ public:
     std::string id;    // The store's product id.
     std::string type;  // The web API's name for the pack, "c1" to "c6".
     int coins;
-    float price;  // The US-dollar list price until the store has told its own.
+    float price;            // The US-dollar list price until the store has told its own.
+    bool isOffered = true;  // False while the store's price for it is not a sane amount.
 
 private:
     std::string currencyCode = "US$";

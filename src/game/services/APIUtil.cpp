@@ -16,6 +16,10 @@ namespace {
 
 constexpr int kStartsBeforeNews = 2;  // A new player is left in peace.
 constexpr double kDaysUntilForgotten = 30;
+// Every item seen is kept in the profile, so neither an id nor the list may grow without end.
+constexpr std::size_t kLongestNewsId = 64;
+constexpr std::size_t kLongestSeenEntry = kLongestNewsId + std::string_view("_MM/dd/yyyy").size();
+constexpr std::size_t kMostItemsKept = 50;
 
 platform::WebRequest RequestInfo() {
     GameUtil& gameUtil = GameUtil::GetInstance();
@@ -71,6 +75,7 @@ Routine APIUtil::CheckUpdate() {
     if (!info) co_return;
 
     newsId = (*info)["nid"].Text();
+    if (newsId.size() > kLongestNewsId) newsId.clear();  // No news, then.
     newsInterval = (*info)["nin"].Int();
     newsTitle = (*info)["nti"].Text();
     newsContent = (*info)["nco"].Text();
@@ -83,6 +88,8 @@ bool APIUtil::NeedDisplayNews() {
     if (PrefsUtil::GetInt(PrefsUtil::StartedTimes, 0) < kStartsBeforeNews || !HasNews()) return false;
 
     auto viewed = PrefsUtil::GetStringList(PrefsUtil::NewsViewed).value_or(std::vector<std::string>());
+    // What an earlier version kept of an over-long id is forgotten.
+    std::erase_if(viewed, [](const std::string& entry) { return entry.size() > kLongestSeenEntry; });
     auto stale = viewed.end();  // Each check forgets at most one other item.
     bool wasSeen = false;
     bool isDueAgain = false;
@@ -112,6 +119,9 @@ bool APIUtil::NeedDisplayNews() {
 
 void APIUtil::AddNewsToSave(std::vector<std::string> newsViewed) const {
     newsViewed.push_back(SeenToday());
+    if (newsViewed.size() > kMostItemsKept) {
+        newsViewed.erase(newsViewed.begin(), newsViewed.end() - kMostItemsKept);  // The oldest first.
+    }
     PrefsUtil::SaveStringList(PrefsUtil::NewsViewed, std::move(newsViewed));
 }
 

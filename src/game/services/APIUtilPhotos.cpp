@@ -33,10 +33,13 @@ void ShowPhoto(ui::Sprite& imgPhoto, std::string_view name, Image photo) {
 }  // namespace
 
 bool APIUtil::IsValidPhotoId(std::string_view photoId) {
-    return !photoId.empty() && std::all_of(photoId.begin(), photoId.end(), [](char c) {
-        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' ||
-               c == '-';
-    });
+    // A player id, "_" and a number; a file name of much more would fail on some file systems.
+    constexpr std::size_t kLongestPhotoId = 96;
+    return !photoId.empty() && photoId.size() <= kLongestPhotoId &&
+           std::all_of(photoId.begin(), photoId.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                      c == '_' || c == '-';
+           });
 }
 
 bool APIUtil::IsPhotoExist(std::string_view photoId) const {

@@ -4,6 +4,7 @@
 #include "game/services/GameUtil.h"
 #include "game/services/NumberText.h"
 #include "game/services/PrefsUtil.h"
+#include "rules/Bounds.h"
 #include "rules/Rewards.h"
 #include "ui/Label.h"
 #include "ui/Localization.h"
@@ -19,9 +20,14 @@ bool IsBeforeToday(const char* dateTag) {
 
 }  // namespace
 
-std::int64_t GameUtil::GetCoinsFromSave() const { return PrefsUtil::GetLong(PrefsUtil::Coins, 0); }
+// A grant on top of a balance at the bound, or a save from before the bound, stays within it.
+std::int64_t GameUtil::GetCoinsFromSave() const {
+    return rules::BoundCoins(PrefsUtil::GetLong(PrefsUtil::Coins, 0));
+}
 
-void GameUtil::SaveCoins(std::int64_t coins) { PrefsUtil::SaveValue(PrefsUtil::Coins, coins); }
+void GameUtil::SaveCoins(std::int64_t coins) {
+    PrefsUtil::SaveValue(PrefsUtil::Coins, rules::BoundCoins(coins));
+}
 
 void GameUtil::AddCoins(std::int64_t coinsToAdd) { SaveCoins(GetCoinsFromSave() + coinsToAdd); }
 

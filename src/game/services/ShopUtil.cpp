@@ -11,6 +11,7 @@
 #include "game/services/GameUtil.h"
 #include "game/services/IAPManager.h"
 #include "platform/Platform.h"
+#include "platform/store/Store.h"
 #include "platform/web/Json.h"
 #include "platform/web/Url.h"
 #include "rules/Rewards.h"
@@ -62,6 +63,8 @@ void ShopUtil::UpdatePrices(const std::vector<platform::Product>& products) {
     for (const platform::Product& product : products) {
         for (ShopItem& item : shopItems) {
             if (item.id != product.id) continue;
+            item.isOffered = platform::IsSanePrice(product.localizedPrice);
+            if (!item.isOffered) continue;
             item.price = static_cast<float>(product.localizedPrice);
             item.SetCurrencyCode(product.isoCurrencyCode);
         }
@@ -96,7 +99,7 @@ float ShopUtil::GetUSDPrice(std::string_view itemTypeID) {
 }
 
 void ShopUtil::PurchaseItem(const ShopItem* item) {
-    if (!item || !billingSupported) return;
+    if (!item || !item->isOffered || !billingSupported) return;
     StartPurchasing();
     productToBuy = item->id;
     GameUtil::GetInstance().TrackEvent("purchase_start", {{"item", item->id}});

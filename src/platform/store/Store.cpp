@@ -1,6 +1,14 @@
 #include "platform/store/Store.h"
 
 namespace hangars::platform {
+namespace {
+
+// Beyond the dearest pack in the currency that is worth the least.
+constexpr double kMostPrice = 100'000'000;
+
+}  // namespace
+
+bool IsSanePrice(double price) { return price > 0 && price <= kMostPrice; }
 
 std::string_view NameOf(PurchaseFailureReason reason) {
     switch (reason) {

@@ -26,6 +26,10 @@ enum class PurchaseFailureReason {
     Unknown,
 };
 
+// Whether a store's price is an amount that some currency could ask for a pack: above nothing, and not
+// absurd. A product at any other price is not offered.
+bool IsSanePrice(double price);
+
 // The enumerator's name, as in "UserCancelled".
 std::string_view NameOf(PurchaseFailureReason reason);
 

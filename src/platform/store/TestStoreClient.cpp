@@ -10,6 +10,8 @@ namespace hangars::platform {
 namespace {
 
 constexpr std::string_view kPendingPath = "store?tag=pending&encrypt=true";
+// An answer is kept until its order is confirmed; the store's own come to well under a kilobyte.
+constexpr std::size_t kLongestAnswer = 16 * 1024;
 
 template <typename Event, typename... Arguments>
 void Raise(Event listener, const Arguments&... arguments) {
@@ -95,6 +97,9 @@ void TestStoreClient::StartPurchase(const std::string& productId) {
     if (!Contains(fetchedIds_, productId)) {
         return Fail(productId, PurchaseFailureReason::ProductUnavailable, "the product is not on sale");
     }
+    if (!IsSanePrice(Describe(productId).localizedPrice)) {
+        return Fail(productId, PurchaseFailureReason::ProductUnavailable, "the product has no sane price");
+    }
     for (const std::string& answer : LoadPending()) {
         const Order order = OrderFrom(answer);
         if (order.cart.front().id == productId) return Raise(events.purchasePending, order);
@@ -127,7 +132,8 @@ void TestStoreClient::OnOrderPlaced(const std::string& productId, const HttpRepl
     }
     if (reply.Failed()) return Fail(productId, PurchaseFailureReason::PaymentDeclined, reply.error);
     const Order order = OrderFrom(reply.body);
-    if (order.id.empty() || order.receipt.empty() || order.cart.front().id != productId) {
+    if (reply.body.size() > kLongestAnswer || order.id.empty() || order.receipt.empty() ||
+        order.cart.front().id != productId) {
         return Fail(productId, PurchaseFailureReason::Unknown, "the store's answer is unreadable");
     }
 

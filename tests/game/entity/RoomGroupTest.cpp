@@ -7,11 +7,17 @@ namespace {
 
 TEST(RoomGroup, ReadsAGroupStringOrFallsBackToTheDefaults) {
     constexpr const char* kDefaults = "0#####0#0##T#1";
+    const std::string longName = "3#G3#" + std::string(489, 'n') + "#sc#tc#500#100#R#F";
+    const std::string tooLongName = "3#G3#" + std::string(490, 'n') + "#sc#tc#500#100#R#F";
+    const std::string longSaved = "3#G3#" + std::string(489, 'n') + "#" + std::string(489, 'n') + "#" +
+                                  std::string(489, 'n') + "#500#100#R#F#2";
     const struct {
-        const char* text;
+        std::string text;
         const char* language;
-        const char* saved;
+        std::string saved;
     } cases[] = {
+        {longName, "EN-US", longSaved},
+        {tooLongName, "EN-US", kDefaults},
         {"3#G3#en#sc#tc#500#100#R#F", "EN-US", "3#G3#en#en#en#500#100#R#F#2"},
         {"3#G3#en#sc#tc#500#100#N#f#x", "ZH-CN", "3#G3#sc#sc#sc#500#100#N#T#2"},
         {"3#G3#en#sc#tc#500#100#N##4", "ZH-HK", "3#G3#tc#tc#tc#500#100#N#T#4"},

@@ -181,6 +181,18 @@ TEST_F(Purchase, TheStoresFailuresAreReported) {
         game.HasLogged("Purchase failed - Product: 'varnholt.coin1',PurchaseFailureReason: PaymentDeclined"));
 }
 
+// The store's answer is kept in the save until its order is confirmed, so an answer of any size is not.
+TEST_F(Purchase, AnOverlongAnswerOfTheStoreIsNotKept) {
+    answers["/store/purchase"] =
+        Ok(R"({"orderId": "A 1&", "productId": "varnholt.coin1", "note": ")" + std::string(100'000, 'x') +
+           R"(", "receipt":)" + Json::Quote(Receipt()) + "}");
+    OpenMenu(Ok(kSuccess));
+    Buy();
+    ExpectResult("purchase_fail");
+    EXPECT_FALSE(IsOrderPending());
+    EXPECT_FALSE(game.device.saveFiles["store"].contains("pending"));
+}
+
 class UnansweredVerification : public Purchase, public ::testing::WithParamInterface<BadAnswer> {};
 
 TEST_P(UnansweredVerification, LeavesTheOrderForTheNextStart) {

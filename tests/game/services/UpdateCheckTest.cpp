@@ -69,6 +69,19 @@ TEST_F(UpdateCheck, ACompulsoryUpdateOpensOnlyAWebAddressAndQuitsEitherWay) {
     EXPECT_THAT(game.device.openedUrls, ElementsAre("https://example.com/new"));
 }
 
+TEST_F(UpdateCheck, AnIdTooLongForTheProfileIsNoNews) {
+    const auto news = [](std::size_t idLength) {
+        return Ok(R"({"nid": ")" + std::string(idLength, '7') + R"(", "nti": "Hello", "nco": "x"})");
+    };
+    Check(news(1 << 20));
+    EXPECT_FALSE(APIUtil::GetInstance().hasPendingNews);
+    EXPECT_EQ(PrefsUtil::GetStringList(PrefsUtil::NewsViewed), std::nullopt);
+
+    Check(news(64));
+    EXPECT_TRUE(APIUtil::GetInstance().hasPendingNews);
+    EXPECT_EQ(PrefsUtil::GetStringList(PrefsUtil::NewsViewed), Texts{std::string(64, '7') + "_03/14/2026"});
+}
+
 class FailedUpdateCheck : public UpdateCheck, public ::testing::WithParamInterface<BadAnswer> {};
 
 TEST_P(FailedUpdateCheck, PassesInSilence) {
@@ -111,6 +124,28 @@ TEST(News, IsDueWhenNewOrAfterItsIntervalAndOldItemsAreForgottenOneAtATime) {
         EXPECT_EQ(api.NeedDisplayNews(), each.isDue);
         EXPECT_EQ(PrefsUtil::GetStringList(PrefsUtil::NewsViewed), each.after);
     }
+}
+
+TEST(News, TheProfileKeepsOnlyTheNewestItemsAndForgetsOverlongOnes) {
+    BareGame game;
+    game.Launch();
+    APIUtil& api = APIUtil::GetInstance();
+    api.newsTitle = api.newsContent = "text";
+    PrefsUtil::SaveValue(PrefsUtil::StartedTimes, 2);
+    PrefsUtil::SaveStringList(PrefsUtil::NewsViewed,
+                              {std::string(1 << 20, 'x') + "_03/14/2026", "5_03/14/2026"});
+    api.newsId = "6";
+    EXPECT_TRUE(api.NeedDisplayNews());
+    EXPECT_EQ(PrefsUtil::GetStringList(PrefsUtil::NewsViewed), (Texts{"5_03/14/2026", "6_03/14/2026"}));
+
+    for (int item = 0; item < 200; ++item) {
+        api.newsId = std::to_string(1000 + item);
+        EXPECT_TRUE(api.NeedDisplayNews());
+    }
+    const Texts seen = PrefsUtil::GetStringList(PrefsUtil::NewsViewed).value();
+    EXPECT_EQ(seen.size(), 50U);
+    EXPECT_EQ(seen.front(), "1150_03/14/2026");
+    EXPECT_EQ(seen.back(), "1199_03/14/2026");
 }
 
 }  // namespace

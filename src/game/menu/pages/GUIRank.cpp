@@ -1,5 +1,6 @@
 #include "game/menu/pages/GUIRank.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "game/entity/Player.h"
@@ -11,6 +12,7 @@
 #include "platform/Platform.h"
 #include "platform/web/Json.h"
 #include "platform/web/Url.h"
+#include "rules/Bounds.h"
 #include "ui/Grid.h"
 #include "ui/Label.h"
 #include "ui/Localization.h"
@@ -23,6 +25,7 @@ namespace {
 using platform::Json;
 
 constexpr const char* kFetch = "GetRankInfo";
+constexpr std::size_t kMostRows = 1000;  // As many as any server lists; each is a row made for good.
 
 platform::WebRequest Ask(const char* script, const char* key1, std::string value1, const char* key2,
                          std::string value2) {
@@ -34,10 +37,13 @@ std::optional<Json> JsonOf(const platform::HttpReply& reply) {
     return reply.Failed() ? std::nullopt : Json::Parse(reply.body);
 }
 
+// A row shows no more than a player could have, whatever the web API sends.
 std::shared_ptr<Player> PlayerOf(const Json& entry, int rank) {
-    return std::make_shared<Player>(rank, entry["id"].Text(), ui::StripMarkup(entry["nickname"].Text()),
-                                    entry["win"].Int(), entry["draw"].Int(), entry["lose"].Int(),
-                                    entry["coin"].Long(), static_cast<float>(entry["rate"].Number()));
+    return std::make_shared<Player>(
+        rank, entry["id"].Text(), ui::StripMarkup(entry["nickname"].Text()),
+        rules::BoundCount(entry["win"].Int()), rules::BoundCount(entry["draw"].Int()),
+        rules::BoundCount(entry["lose"].Int()), rules::BoundCoins(entry["coin"].Long()),
+        static_cast<float>(std::clamp(entry["rate"].Number(), 0.0, 1.0)));
 }
 
 }  // namespace
@@ -144,6 +150,7 @@ Routine GUIRank::GetRankingList() {
     }
     int rankId = 0;
     for (const Json& entry : list->Items()) {
+        if (players.size() == kMostRows) break;
         if (entry.IsObject()) players.push_back(PlayerOf(entry, ++rankId));
     }
     CreateList();

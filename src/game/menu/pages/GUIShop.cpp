@@ -48,6 +48,7 @@ void GUIShop::Update() {
 void GUIShop::InitList() {
     const std::string unit = ui::Localize("coin");
     for (std::size_t i = 0; i < std::min(shopUtil->shopItems.size(), shopItemControllers.size()); ++i) {
+        shopItemControllers[i]->gameObject->SetActive(shopUtil->shopItems[i].isOffered);
         shopItemControllers[i]->lblCoins->SetText(shopUtil->shopItems[i].GetCoinsString(unit));
         shopItemControllers[i]->lblExchange->SetText(shopUtil->shopItems[i].GetExchangeString(unit));
     }

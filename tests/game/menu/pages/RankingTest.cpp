@@ -71,6 +71,27 @@ TEST_F(RankingPage, OddEntriesAreShownPlainly) {
     EXPECT_THAT(game.TextOf("LblMyRank"), HasSubstr("not ranked"));
 }
 
+TEST_F(RankingPage, FiguresBeyondAnyPlayersAreBoundedAsTheGameBoundsItsOwn) {
+    Reply({{"get_my_rank", "{}"},
+           {"t=co", R"([{"nickname":"Low","coin":-9223372036854775808},
+                        {"nickname":"High","coin":9223372036854775807}])"},
+           {"t=day", R"([{"nickname":"Odd","win":-1,"lose":-2147483648,"draw":2147483647,"rate":1e300}])"}});
+    Tap("BtnRanking");
+    game.Settle();
+    EXPECT_THAT(Rows(), ElementsAre("1 Low $0", "2 High $1,000,000,000,000,000"));
+
+    Tap("TabToday");
+    game.Settle();
+    EXPECT_THAT(Rows(), ElementsAre("1 Odd W:0 L:0 D:100000000"));
+
+    std::string many = "[{}";
+    for (int entry = 1; entry < 1500; ++entry) many += ",{}";
+    Reply({{"t=all", many + "]"}});
+    Tap("TabTotal");
+    game.Settle();
+    EXPECT_EQ(Rows().size(), 1000U);
+}
+
 TEST_F(RankingPage, ALateReplyForAnotherTabIsDropped) {
     Reply({{"get_my_rank", "{}"},
            {"t=co", R"([{"nickname":"Rich"}])"},

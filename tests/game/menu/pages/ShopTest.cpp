@@ -1,6 +1,8 @@
 #include "game/entity/Player.h"
 #include "game/menu/SignedIn.h"
 #include "game/services/AdsUtil.h"
+#include "platform/Platform.h"
+#include "rules/Bounds.h"
 #include "ui/Label.h"
 
 namespace hangars {
@@ -43,6 +45,32 @@ TEST_F(ShopByTaps, WithTheServerDownAPackEndsInAMessage) {
     Tap("BtnShop");
     Tap("CoinsShopPage/0");
     EXPECT_EQ(CloseNativeMessage(), Localize("shop_unavailable"));
+    EXPECT_EQ(SavedCoins(), kStartingCoins);
+}
+
+TEST_F(ShopByTaps, APackWithoutASanePriceIsOfferedNeitherInTheShopNorByTheStore) {
+    const auto answer = game.device.web;
+    game.device.web = [answer](const platform::HttpRequest& request) -> std::optional<platform::HttpReply> {
+        if (!request.url.ends_with("/store/products")) return answer(request);
+        return platform::HttpReply{200, R"([{"id": "varnholt.coin1", "price": 1e300, "currency": "HKD"},
+                                            {"id": "varnholt.coin2", "price": -8, "currency": "HKD"},
+                                            {"id": "varnholt.coin3", "price": 0, "currency": "HKD"},
+                                            {"id": "varnholt.coin4", "price": "NaN", "currency": "HKD"},
+                                            {"id": "varnholt.coin5", "price": 1e9, "currency": "HKD"},
+                                            {"id": "varnholt.coin6", "price": 780, "currency": "HKD"}])"};
+    };
+    Relaunch();
+    Tap("BtnShop");
+    for (const char* row :
+         {"CoinsShopPage/0", "CoinsShopPage/1", "CoinsShopPage/2", "CoinsShopPage/3", "CoinsShopPage/4"}) {
+        EXPECT_FALSE(game.IsShown(row)) << row;
+    }
+    EXPECT_EQ(game.TextOf("CoinsShopPage/5/BtnBuy"), "HK$ 780.00");
+
+    platform::Platform::Get().store->Purchase("varnholt.coin2");
+    game.Wait(0.6);
+    EXPECT_FALSE(game.IsShown("PurchaseSheet"));
+    EXPECT_EQ(CloseNativeMessage(), Localize("purchase_fail"));
     EXPECT_EQ(SavedCoins(), kStartingCoins);
 }
 
@@ -129,6 +157,14 @@ TEST_P(FreeCoins, HelpIsForThePoorAndTwiceADay) {
     EXPECT_EQ(ShownCoins(), "2199");
     EXPECT_EQ(GameUtil::GetInstance().me->coins, 2199);
     ExpectBalance(2199);
+}
+
+TEST_P(FreeCoins, ABalanceAtTheBoundStaysWithinIt) {
+    OpenWith(rules::kMostCoins);
+    Tap("BtnDailyAward");
+    EXPECT_EQ(CloseNativeMessage(), kReceived);
+    game.Settle();
+    EXPECT_EQ(SavedCoins(), rules::kMostCoins);
 }
 
 TEST_P(FreeCoins, TheOffersPromiseWhatThisServerPays) {
