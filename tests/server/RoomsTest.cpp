@@ -372,9 +372,11 @@ TEST_F(RoomsTest, APrivateMessageFromAStrangerIsRefusedAndLogged) {
     EXPECT_FALSE(tell(ann, bob)) << "the inviter's own invitation gives it no say";
     EXPECT_FALSE(tell(cy, bob));
 
-    cy.client->JoinRoom(Rooms::kWheelRoomId, table.server.settings.passwords.wheel);
-    bob.client->JoinRoom(Rooms::kWheelRoomId, table.server.settings.passwords.wheel);
     table.Pass(kMinute);
+    for (ScriptedPlayer* player : {&cy, &bob}) {
+        player->client->JoinRoom(rules::kLuckyWheelRoom, table.server.settings.passwords.wheel);
+        ASSERT_EQ(RoomOf(*player), rules::kLuckyWheelRoom);
+    }
     EXPECT_FALSE(tell(cy, bob)) << "the wheel's room is no room of players";
 }
 
