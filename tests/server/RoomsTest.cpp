@@ -3,7 +3,6 @@
 
 #include "rules/ServerConstants.h"
 #include "server/Server.h"
-#include "server/rooms/Rooms.h"
 #include "server/support/LogCapture.h"
 #include "server/support/Table.h"
 #include "support/ActionWords.h"
