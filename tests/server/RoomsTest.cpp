@@ -3,7 +3,6 @@
 
 #include "rules/ServerConstants.h"
 #include "server/Server.h"
-#include "server/rooms/Rooms.h"
 #include "server/support/LogCapture.h"
 #include "server/support/Table.h"
 #include "support/ActionWords.h"
@@ -372,9 +371,11 @@ TEST_F(RoomsTest, APrivateMessageFromAStrangerIsRefusedAndLogged) {
     EXPECT_FALSE(tell(ann, bob)) << "the inviter's own invitation gives it no say";
     EXPECT_FALSE(tell(cy, bob));
 
-    cy.client->JoinRoom(Rooms::kWheelRoomId, table.server.settings.passwords.wheel);
-    bob.client->JoinRoom(Rooms::kWheelRoomId, table.server.settings.passwords.wheel);
     table.Pass(kMinute);
+    for (ScriptedPlayer* player : {&cy, &bob}) {
+        player->client->JoinRoom(rules::kLuckyWheelRoom, table.server.settings.passwords.wheel);
+        ASSERT_EQ(RoomOf(*player), rules::kLuckyWheelRoom);
+    }
     EXPECT_FALSE(tell(cy, bob)) << "the wheel's room is no room of players";
 }
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "ScriptedGame.h"
 #include "game/entity/Player.h"
 #include "game/services/OnlineSaveUtil.h"
@@ -36,6 +38,37 @@ TEST_F(LastMove, TheWinnerReportsTheEndAndWaitsForItsEcho) {
     Relay(EndRelay(0, rules::EndReason::Normal, 0));
     game.Step();
     EXPECT_EQ(State().GetCoinsFromSave(), 5090);
+}
+
+// Both boards find the end in the last move, and the winner's reports it; the relay may also come twice. The
+// result waits for the server's word, and comes up and settles once.
+TEST_F(LastMove, TheEndSettlesOnceWhateverArrivesOfIt) {
+    for (const int mySeat : {0, 1}) {
+        game.Kill();
+        game.device.saveFiles.clear();
+        game.device.events.clear();
+        ReachLastMove({.mySeat = mySeat});
+        Play({MoveRelay(0, 2, 0, 0)});
+        if (mySeat == 0) WaitForRequest(GameCommand(ServerConstants::GAME_ENDED));
+        game.Wait(1);
+        EXPECT_FALSE(IsResultShown()) << mySeat;
+
+        const std::string end = EndRelay(0, rules::EndReason::Normal, 0);
+        Relay(end);
+        --actionCount;
+        Relay(end);
+        game.Wait(5);
+
+        EXPECT_TRUE(IsResultShown()) << mySeat;
+        EXPECT_EQ(game.Match().players[0]->coins, 5090) << mySeat;
+        EXPECT_EQ(game.Match().players[1]->coins, 4900) << mySeat;
+        EXPECT_EQ(State().GetCoinsFromSave(), mySeat == 0 ? 5090 : 4900);
+        const std::vector<std::string> events = game.device.EventLines();
+        EXPECT_EQ(std::count_if(events.begin(), events.end(),
+                                [](const std::string& line) { return line.starts_with("Online_Game_End"); }),
+                  1)
+            << mySeat;
+    }
 }
 
 TEST_F(LastMove, AResignationThatReachedTheServerFirstStillDecides) {

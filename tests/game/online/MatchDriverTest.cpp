@@ -132,6 +132,22 @@ TEST_F(MatchDriving, ARelayOutOfStepLeadsToARejoin) {
     EXPECT_EQ(server.connections, 1);
 }
 
+// Asked to play for my own seat, the game reports a roll, and I roll my die as well. While it rolls, a relay
+// in order that is not that report is no echo of mine, and the game is out of step.
+TEST_F(MatchDriving, ABusyBoardTakesNoOtherRelayInOrderForMyEcho) {
+    StartMatch({});
+    server.Push(ServerConstants::HELP_TO_PLAY, net::Object().PutInt(ServerConstants::PLAYER_INDEX, 0));
+    const std::string report =
+        WaitForRequest(GameCommand(ServerConstants::ROLLED)).GetString(ServerKeys::kActionString);
+    game.Tap("BtnDice");
+    ASSERT_TRUE(game.Match().isInAction);
+
+    const int otherNumber = report.at(2) == '1' ? 2 : 1;
+    Relay(RollRelay(0, otherNumber, 1));
+    game.WaitFor("DialogWrongMessage", /*mostSeconds=*/1);
+    WaitForRequest(GameCommand(ServerConstants::GET_REJOIN_DATA));
+}
+
 TEST_F(MatchDriving, ActionsThatMakeNoSenseAreIgnored) {
     StartMatch({.mySeat = 1});
     const Lands parked = game.Lands(MyColour::RED);

@@ -2,6 +2,7 @@
 
 #include "ScriptedGame.h"
 #include "game/entity/Player.h"
+#include "game/entity/RoomGroup.h"
 #include "game/services/OnlineSaveUtil.h"
 #include "rules/Bounds.h"
 #include "rules/ServerConstants.h"
@@ -144,6 +145,31 @@ TEST_F(Rejoin, OnlyCompletedActionsOfThisMatchAreSaved) {
     Relay(RollRelay(1, 2, 1));
     game.WaitUntil([this] { return MatchDriver().actionID == 0; });
     EXPECT_EQ(OnlineSaveUtil::GetString(OnlineSaveUtil::LastAction), RollRelay(0, 3, 1, 3));
+}
+
+// My first roll made the bet. After a rejoin, whether that roll is replayed or was played before, my next
+// roll bets nothing and the ratio stands where the two first rolls put it, up to the result.
+TEST_F(Rejoin, TheBetIsNotMadeAgainAfterARejoin) {
+    const std::vector<std::string> firstRolls = {RollRelay(0, 3, 1, 3), RollRelay(1, 5, 0, 15)};
+    for (const bool isReplayed : {false, true}) {
+        game.Kill();
+        game.device.saveFiles.clear();
+        StartMatch({.isRatioZone = true});
+        EXPECT_EQ(RollDie(3), RollReport(0, 3, 3));
+        if (!isReplayed) Play(firstRolls);
+        Restart();
+        AnswerRejoin(/*turnSeat=*/0, isReplayed ? firstRolls : std::vector<std::string>{});
+        game.WaitUntil([this] { return game.Match().canRollDice; });
+        EXPECT_EQ(game.TextOf("LblBetRatio"), "Bet ratio: 15") << isReplayed;
+
+        ASSERT_EQ(RollDie(2), RollReport(0, 2)) << isReplayed;
+        Play({RollRelay(0, 2, 1)});
+        Relay(Resignation(1, 0));
+        game.WaitUntil([this] { return IsResultShown(); });
+        EXPECT_EQ(MatchDriver().betRatio, 15) << isReplayed;
+        EXPECT_EQ(game.TextOf("DialogEndGame/LblBetRatio"), "Bet ratio: 15") << isReplayed;
+        EXPECT_EQ(State().GetCoinsFromSave(), 5000 + State().currentRoomGroup->coinsBase * 15 * 9 / 10);
+    }
 }
 
 TEST_F(Rejoin, PurchasesAndResignationsAreRemembered) {
