@@ -214,6 +214,28 @@ TEST_F(LocalSetupPage, TheDangerZoneBoardShowsItsRingWhileTheZoneIsOn) {
     EXPECT_EQ(pictures(), withRing);
 }
 
+TEST_F(LocalSetupPage, TheBoardIsKeptWhileTheMenuStaysAndIsTheFirstOnceItIsLoadedAgain) {
+    const auto boardShown = [this] { return game.TextOf("GUIOptions/BtnBoard"); };
+    Open();
+    ChooseBoard(5);
+    const std::string fifth = boardShown();
+    game.Tap("GUIOptions/BtnBack");
+    game.Settle();
+    LocalSaveUtil::SaveValue("hs", true);
+    game.Tap("GUIMainMenu/BtnLocal");
+    game.Tap("DialogStartLocalGame/Button2");
+    game.Settle();
+    EXPECT_EQ(boardShown(), fifth);
+
+    Start();
+    game.Launch();
+    game.Tap("GUIMainMenu/BtnLocal");
+    game.Tap("DialogStartLocalGame/Button2");
+    game.Settle();
+    EXPECT_NE(boardShown(), fifth);
+    EXPECT_EQ(Save::GetInt("mi", -1), 4);
+}
+
 TEST_F(LocalSetupPage, CheatWidensTheTakeOffNumbersAndIsNotOfferedAgain) {
     Open();
     game.Tap("Cheat");
