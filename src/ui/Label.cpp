@@ -119,6 +119,21 @@ float Label::CaretOffset() const {
     return before == 0 ? 0 : layout_.glyphs[before - 1].x + layout_.glyphs[before - 1].advance;
 }
 
+void Label::PrepareLetters(const DrawContext& context, std::string_view text) const {
+    PrepareLetters(context, text, CurrentSource().style, hasMarkup);
+}
+
+void Label::PrepareLetters(const DrawContext& context, std::string_view text, const TextStyle& style,
+                           bool hasMarkup) {
+    const TextLayout layout = LayOut(hasMarkup ? ParseMarkup(text) : PlainText(text), style, Fonts::Get());
+    const Font font = style.font;
+    for (const TextLayout::Glyph& glyph : layout.glyphs) {
+        context.canvas.DrawGlyph(glyph.styled.character,
+                                 glyph.styled.isBold ? Font{FontWeight::Bold, font.hanStyle} : font,
+                                 layout.fontSize * context.pixelsPerUnit, {}, Colour{1, 1, 1, 0});
+    }
+}
+
 void Label::DrawGlyphs(const DrawContext& context, Vec2 topLeft, std::optional<Colour> flatColour) const {
     const Font font = laidOut_->style.font;
     const std::optional<Rect>& clip = context.canvas.Clip();

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "ui/Widget.h"
 #include "ui/text/TextLayout.h"
@@ -46,6 +47,12 @@ public:
 
     Rect Bounds() const override;
     void Draw(const DrawContext& context) override;
+    // Rasterises the letters of a text as this label would draw it, without drawing them: for a text that
+    // code will put here later.
+    void PrepareLetters(const DrawContext& context, std::string_view text) const;
+    // The same for a label that is not made yet.
+    static void PrepareLetters(const DrawContext& context, std::string_view text, const TextStyle& style,
+                               bool hasMarkup = false);
 
 private:
     struct Source {

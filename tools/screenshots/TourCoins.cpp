@@ -132,6 +132,7 @@ void TourCoins(const Studio& studio) {
     visit.TapAndShoot("BtnFreeCoin", "free_coins");
     visit.TapAndShoot("BtnDailyAward", "free_coins_received");
     visit.Tap("NativeButton1");
+    visit.Shoot("free_coins_counted");
     visit.Tap("BtnDailyRewards");
     visit.TapAndShoot("BtnClaim", "daily_rewards_claimed");
 

@@ -97,6 +97,9 @@ void TourMenu(const Studio& studio) {
     game.Wait(kSettleSeconds);
     studio.Shoot(game, "setup_boards_end");
     TapAndShoot(studio, game, "BtnMap17", "setup_danger_zone");
+    TapAndShoot(studio, game, "DangerZone/Switch", "setup_danger_zone_on");
+    TapAndShoot(studio, game, "BtnBoard", "setup_boards_danger_zone");
+    game.Tap("BoardChooser/BtnClose");
     TapAndShoot(studio, game, "BtnDangerZoneHelp", "setup_danger_zone_help");
     game.Tap("DialogDangerZone/BtnClose");
     game.Tap("BtnStart");

@@ -23,7 +23,7 @@ void SaveToday(const char* tag) { PrefsUtil::SaveValue(tag, FormatDate(LocalNow(
 std::string ReceivedText(int coins) {
     std::string text = ui::Localize("fc_coins_received");
     for (std::size_t mark = text.find('#'); mark != std::string::npos; mark = text.find('#', mark)) {
-        text.replace(mark, 1, std::to_string(coins));
+        text.replace(mark, 1, FormatThousands(coins));
     }
     return text;
 }
@@ -32,7 +32,7 @@ void ShowAmount(ui::Label* label, std::string_view freeCoinType) {
     if (!label) return;
     const int coins = FreeCoinOffers::Amount(freeCoinType);
     label->gameObject->Parent()->SetActive(coins > 0);
-    label->SetText("+" + FormatThousands(coins));
+    label->SetText(FormatChange(coins));
 }
 
 }  // namespace

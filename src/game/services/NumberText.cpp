@@ -13,6 +13,8 @@ std::string FormatThousands(std::int64_t value) {
                                                    : static_cast<std::uint64_t>(value)));
 }
 
+std::string FormatChange(std::int64_t change) { return (change < 0 ? "" : "+") + FormatThousands(change); }
+
 std::string FormatWinRate(int wins, int draws, int losses) {
     const std::int64_t games = std::int64_t{wins} + draws + losses;
     if (wins < 1 || games < 1) return "0%";

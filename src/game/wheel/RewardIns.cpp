@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Tween.h"
+#include "game/services/NumberText.h"
 #include "game/wheel/Reward.h"
 #include "ui/Label.h"
 #include "ui/Sprite.h"
@@ -28,7 +29,7 @@ void RewardIns::Place(int index, int sliceCount, Colour colour) {
     farEdge->localAngle = -width;
 }
 
-void RewardIns::UpdateRewardData(const Reward& reward) { _Text->SetText(std::to_string(reward.Quantity)); }
+void RewardIns::UpdateRewardData(const Reward& reward) { _Text->SetText(FormatThousands(reward.Quantity)); }
 
 void RewardIns::Flash() {
     tween::To(*_Image, _Image->colour, Lerp(_Image->colour, Colour{}, kFlashWhiteness), kFlashSeconds)

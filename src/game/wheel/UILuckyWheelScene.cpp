@@ -39,7 +39,7 @@ void UILuckyWheelScene::OnInit() { gameUtil = &GameUtil::GetInstance(); }
 
 void UILuckyWheelScene::OnShow(const UIBaseData* /*Data*/) {
     lastCoin = Coins();
-    lblCoin->SetText(std::to_string(lastCoin));
+    lblCoin->SetText(FormatThousands(lastCoin));
 }
 
 void UILuckyWheelScene::OnUpdate() {

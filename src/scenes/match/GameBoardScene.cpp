@@ -85,6 +85,7 @@ void BuildGameBoardScene(Scene& scene) {
     BuildResultDialog(match);
     BuildPlayerWinDialog(match);
     PreloadArt(match);
+    PrepareLetters(match);
 }
 
 }  // namespace hangars::scenes

@@ -63,5 +63,7 @@ void BuildPlayerCards(MatchScene& match);
 void BuildMatchPrompts(MatchScene& match);
 // Has the match's art rasterised with its first frame, and not in the middle of a move.
 void PreloadArt(MatchScene& match);
+// The same for the letters of its labels, in the sizes and weights that they use.
+void PrepareLetters(MatchScene& match);
 
 }  // namespace hangars::scenes

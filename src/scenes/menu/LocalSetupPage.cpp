@@ -182,6 +182,9 @@ void BuildDangerZoneOption(GUIOptions& page, GameObject& row, float width) {
         {.text = "danger_zone", .at = {(width + kHelpWidth + 6) / 2, 0}, .width = width - kHelpWidth - 6},
         PlayClick);
     page.radEnableDangerZone->caption->fontSize = 24;
+    page.radEnableDangerZone->onChange = [&page] {
+        page.boardChooser->ShowDangerZone(page.radEnableDangerZone->IsOn());
+    };
 }
 
 void BuildBoardPanel(GUIOptions& page, GameObject& body, const Layout& layout) {

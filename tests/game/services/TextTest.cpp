@@ -15,6 +15,12 @@ TEST(NumberText, GroupsThousands) {
     EXPECT_EQ(FormatThousands(std::numeric_limits<std::int64_t>::min()), "-9,223,372,036,854,775,808");
 }
 
+TEST(NumberText, WritesAChangeWithItsSign) {
+    const std::pair<std::int64_t, const char*> cases[] = {
+        {0, "+0"}, {999, "+999"}, {1'350, "+1,350"}, {-150, "-150"}, {-25'000, "-25,000"}};
+    for (const auto& [change, text] : cases) EXPECT_EQ(FormatChange(change), text);
+}
+
 TEST(NumberText, RoundsAWinRateHalfToEven) {
     EXPECT_EQ(FormatWinRate(0, 0, 0), "0%");
     EXPECT_EQ(FormatWinRate(1, 0, 1), "50%");

@@ -89,7 +89,7 @@ TEST_F(LuckyWheel, OnEveryVisitItStopsOnTheSliceThatWasCredited) {
         SCOPED_TRACE(fmt::format("slice {} of {}", wheel.winner, wheel.slices));
         Rig(wheel.slices, wheel.winner);
         Visit();
-        EXPECT_EQ(CoinsShown(), std::to_string(coins));
+        EXPECT_EQ(CoinsShown(), FormatThousands(coins));
         EXPECT_EQ(std::ssize(game.Find("RewardRoot").Children()), wheel.slices);
 
         game.frameSeconds = wheel.frameSeconds;
@@ -99,9 +99,9 @@ TEST_F(LuckyWheel, OnEveryVisitItStopsOnTheSliceThatWasCredited) {
 
         const int prize = (wheel.winner + 1) * 100;
         coins += prize;
-        EXPECT_EQ(UnderThePointer(), std::to_string(prize));
+        EXPECT_EQ(UnderThePointer(), FormatThousands(prize));
         EXPECT_LT(game.Find("Pointer").localAngle, 2);
-        EXPECT_EQ(CoinsShown(), std::to_string(coins));
+        EXPECT_EQ(CoinsShown(), FormatThousands(coins));
         EXPECT_EQ(Sign(), ui::Localize("wheel_won", FormatThousands(prize)));
         GoBack();
         EXPECT_TRUE(IsOnUsableMainMenu());
@@ -121,7 +121,7 @@ TEST_F(LuckyWheel, GivesAsManySpinsADayAsItSays) {
     game.Wait(0.2);
     EXPECT_EQ(Sign(), ui::Localize("wheel_no_spins"));
     EXPECT_EQ(UnderThePointer(), "200");
-    EXPECT_EQ(CoinsShown(), "5800");
+    EXPECT_EQ(CoinsShown(), "5,800");
     ExpectBalance(5800);
 }
 
@@ -148,7 +148,7 @@ TEST_F(LuckyWheel, ARequestThatWasSentThreeTimesIsCreditedOnce) {
 
     EXPECT_THAT(game.log, testing::Contains(testing::HasSubstr("-- OnSpinResponse")).Times(3));
     EXPECT_TRUE(Wheel().CanSpin());
-    EXPECT_EQ(CoinsShown(), "5300");
+    EXPECT_EQ(CoinsShown(), "5,300");
     game.Link().SetDelay(0, 0);
     ExpectBalance(5300);
 }
@@ -194,7 +194,7 @@ TEST_F(LuckyWheel, ARepeatThatCouldNotGoOutIsNotWaitedForLater) {
     const std::size_t linesBefore = game.log.size();
     Spin();
     EXPECT_EQ(UnderThePointer(), "400");
-    EXPECT_EQ(CoinsShown(), "5500");
+    EXPECT_EQ(CoinsShown(), "5,500");
     const std::vector<std::string> lines(game.log.begin() + static_cast<std::ptrdiff_t>(linesBefore),
                                          game.log.end());
     EXPECT_THAT(lines, testing::Not(testing::Contains("Try another resquest")))
@@ -207,7 +207,7 @@ TEST_F(LuckyWheel, AnIndexBeyondThePrizesStopsOnTheLastSliceAndWinsNothing) {
     Rig(6, 5);
     Spin();
     EXPECT_EQ(UnderThePointer(), "400");
-    EXPECT_EQ(CoinsShown(), "5000");
+    EXPECT_EQ(CoinsShown(), "5,000");
     EXPECT_EQ(SavedCoins(), kStartingCoins);
     EXPECT_EQ(TimesPlayed("Audio/Wheel/Prize"), 0);
 }
@@ -224,7 +224,7 @@ TEST_F(LuckyWheel, LeavingInMidSpinOrMidWaitLosesNoCoinsAndSpoilsNoLaterVisit) {
     Visit();
     game.Tap("BtnSpin");
     game.Wait(1);
-    EXPECT_EQ(CoinsShown(), "5000");
+    EXPECT_EQ(CoinsShown(), "5,000");
     game.Press(Key::Escape);
     ExpectTheMenu();
     EXPECT_TRUE(IsOnUsableMainMenu());
@@ -281,7 +281,7 @@ TEST_F(LuckyWheel, WithTheServerDownItSaysSoAndWorksAgainAfterwards) {
     Visit();
     game.Wait(2);
     EXPECT_EQ(Sign(), ui::Localize("wheel_offline"));
-    EXPECT_EQ(CoinsShown(), "5000");
+    EXPECT_EQ(CoinsShown(), "5,000");
     EXPECT_FALSE(game.IsShown("BtnSpin"));
     GoBack();
     game.Wait(2);

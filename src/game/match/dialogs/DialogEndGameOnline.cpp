@@ -9,6 +9,7 @@
 #include "game/online/GameBoardSFSController.h"
 #include "game/online/PlayerInfoController.h"
 #include "game/services/GameUtil.h"
+#include "game/services/NumberText.h"
 #include "game/services/PrefsUtil.h"
 #include "rules/Settlement.h"
 #include "ui/Label.h"
@@ -56,7 +57,7 @@ void DialogEndGame::DisplayOnlineGameData() {
     const RoomGroup* group = gameUtil->currentRoomGroup.get();
     const int coinsBase = group ? group->coinsBase : 0;
     const int betRatio = gameBoardSFSController->betRatio;
-    lblBetBaseSimple->SetText(Captioned("bet_base", coinsBase));
+    lblBetBaseSimple->SetText(Captioned("bet_base", FormatThousands(coinsBase)));
     lblBetRatioSimple->SetText(Captioned("bet_ratio", betRatio));
     for (const auto& seat : gameBoardController->players) {
         const int slot = static_cast<int>(seat->colour);
@@ -90,7 +91,7 @@ void DialogEndGame::CalcualteCoinChanges(int coinsBase, int betRatio) {
     const bool isDecided =
         isDraw || std::any_of(stakes.begin(), stakes.end(), [](const auto& stake) { return stake.isWinner; });
     lblBetCommission->SetText(
-        Captioned("bet_charge", isDecided && !isDraw ? std::to_string(settlement.charge) : "-"));
+        Captioned("bet_charge", isDecided && !isDraw ? FormatThousands(settlement.charge) : "-"));
 
     for (std::size_t i = 0; i < seats.size(); ++i) {
         Player& seat = *seats[i];
@@ -124,7 +125,7 @@ void DialogEndGame::ShowMyBalance() {
 
 void DialogEndGame::SetPlayerCoinChangeLabel(const Player& player, std::int64_t change) {
     ui::Label& label = *lblCoinChangeListSimple[static_cast<int>(player.colour)];
-    label.SetText(fmt::format("{:+}", change));
+    label.SetText(FormatChange(change));
     label.colour = change < 0 ? kLossColour : kGainColour;
 }
 

@@ -5,6 +5,7 @@
 #include "game/entity/Player.h"
 #include "game/entity/RoomGroup.h"
 #include "game/services/GameUtil.h"
+#include "game/services/NumberText.h"
 #include "rules/board/Board.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
@@ -23,8 +24,9 @@ constexpr float kFoldSeconds = 0.3F;
 void DialogPlayerInfo::Update() {
     for (int item = 0; item < rules::kThrowItemTypeCount; ++item) {
         const int stock = GameUtil::GetInstance().throwItemsCountList[item];
-        lblStock[item]->SetText(stock > 0 ? fmt::format("×{}", stock)
-                                          : ui::Localize("card_buy", rules::ThrowItemPrice(item)));
+        lblStock[item]->SetText(stock > 0
+                                    ? fmt::format("×{}", stock)
+                                    : ui::Localize("card_buy", FormatThousands(rules::ThrowItemPrice(item))));
     }
 }
 

@@ -13,12 +13,6 @@ namespace {
 // That board is smaller than the others, and its picture has an empty margin.
 constexpr float kDangerZonePictureScale = 1.3F;
 
-void ShowPicture(ui::Sprite& sprite, int board) {
-    const float scale = board == rules::kDangerZoneBoard ? kDangerZonePictureScale : 1;
-    sprite.sprite = "_Map/map_" + std::to_string(board);
-    sprite.gameObject->localScale = {scale, scale, 1};
-}
-
 }  // namespace
 
 std::string BoardChooser::NameKey(int board) { return "board_name_" + std::to_string(board + 1); }
@@ -29,12 +23,21 @@ void BoardChooser::Update() {
 }
 
 // One in a frame, because rasterising them all at once would hold the game up.
-void BoardChooser::HangNextPicture() {
-    ui::Sprite& sprite = *tiles[picturesHung_].picture;
-    ShowPicture(sprite, picturesHung_++);
+void BoardChooser::HangNextPicture() { HangPicture(picturesHung_++); }
+
+void BoardChooser::HangPicture(int board) {
+    ui::Sprite& sprite = *tiles[board].picture;
+    ShowPicture(sprite, board);
     Pictures& pictures = Pictures::Get();
     const float width = sprite.size.x * sprite.gameObject->localScale.x;
     pictures.Preload(sprite.sprite, width / pictures.Find(sprite.sprite)->size.x);
+}
+
+void BoardChooser::ShowPicture(ui::Sprite& sprite, int board) const {
+    const bool hasDangerZone = board == rules::kDangerZoneBoard;
+    const float scale = hasDangerZone ? kDangerZonePictureScale : 1;
+    sprite.sprite = "_Map/map_" + std::to_string(board) + (hasDangerZone && isDangerZoneOn_ ? "_dz" : "");
+    sprite.gameObject->localScale = {scale, scale, 1};
 }
 
 void BoardChooser::Open() {
@@ -52,10 +55,17 @@ void BoardChooser::BtnCloseClicked() {
 }
 
 void BoardChooser::ShowChosen(int board) {
+    chosen_ = board;
     for (int each = 0; each < std::ssize(tiles); ++each) tiles[each].chosenMark->SetActive(each == board);
     ShowPicture(*imgChosen, board);
     lblChosen->SetKey(NameKey(board));
     stackingHint->SetActive(board != rules::kDangerZoneBoard);
+}
+
+void BoardChooser::ShowDangerZone(bool isOn) {
+    isDangerZoneOn_ = isOn;
+    if (picturesHung_ > rules::kDangerZoneBoard) HangPicture(rules::kDangerZoneBoard);
+    if (chosen_ == rules::kDangerZoneBoard) ShowPicture(*imgChosen, chosen_);
 }
 
 }  // namespace hangars

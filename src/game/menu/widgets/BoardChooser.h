@@ -32,6 +32,8 @@ public:
     void BoardClicked(int board);
     void BtnCloseClicked();
     void ShowChosen(int board);
+    // The danger-zone board is pictured with its ring only while the page has the zone on.
+    void ShowDangerZone(bool isOn);
 
     GUIOptions* guiOptions = nullptr;
     std::vector<Tile> tiles;  // By board.
@@ -43,8 +45,12 @@ public:
 
 private:
     void HangNextPicture();
+    void HangPicture(int board);
+    void ShowPicture(ui::Sprite& sprite, int board) const;
 
     int picturesHung_ = 0;
+    int chosen_ = 0;
+    bool isDangerZoneOn_ = false;
 };
 
 }  // namespace hangars

@@ -1,6 +1,7 @@
 #include "game/menu/widgets/CoinCounter.h"
 
 #include "engine/GameObject.h"
+#include "game/services/NumberText.h"
 #include "ui/Label.h"
 #include "ui/LoopingTween.h"
 
@@ -25,11 +26,11 @@ Routine CoinCounter::Count(std::int64_t currentCoins, int coinChange) {
 
     for (std::int64_t step = 1; step < kSteps; ++step) {
         co_await Seconds(kStepSeconds);
-        txtCoin->SetText(std::to_string(currentCoins + step * (coinChange / kSteps)));
+        txtCoin->SetText(FormatThousands(currentCoins + step * (coinChange / kSteps)));
     }
     StopPulsing();
     co_await Seconds(kLastStepSeconds);
-    txtCoin->SetText(std::to_string(currentCoins + coinChange));
+    txtCoin->SetText(FormatThousands(currentCoins + coinChange));
 }
 
 void CoinCounter::StopPulsing() {

@@ -12,8 +12,8 @@ class Label;
 class TweenScale;
 }  // namespace ui
 
-// Counts a label from one balance to the next, in plain digits. A ui::TweenScale on the same object, which
-// starts disabled, pulses meanwhile. The menu's dialogs and the wheel each have their kind.
+// Counts a label from one balance to the next. A ui::TweenScale on the same object, which starts disabled,
+// pulses meanwhile. The menu's dialogs and the wheel each have their kind.
 class CoinCounter : public Component {
 public:
     void OnDisable() override { StopPulsing(); }

@@ -4,6 +4,7 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Tween.h"
 #include "game/services/AudioUtil.h"
+#include "game/services/NumberText.h"
 #include "ui/Label.h"
 
 namespace hangars {
@@ -19,7 +20,7 @@ constexpr float kSecondsAfterChimes = 2.24F;  // For the last coins to fall.
 }  // namespace
 
 void CoinEffectController::Play(int coinsAdded) {
-    lblCoins->SetText("+" + std::to_string(coinsAdded));
+    lblCoins->SetText(FormatChange(coinsAdded));
     gameObject->SetActive(true);
 }
 

@@ -1,6 +1,7 @@
 #include "game/menu/widgets/DailyRewardItem.h"
 
 #include "engine/GameObject.h"
+#include "game/services/NumberText.h"
 #include "ui/Label.h"
 #include "ui/Localization.h"
 
@@ -8,7 +9,9 @@ namespace hangars {
 
 void DailyRewardItem::OnEnable() { lblDayCount->SetText(ui::Localize("dr_day", DayCount)); }
 
-void DailyRewardItem::UpdateCoin(int Value) { lblReward->SetText(ui::Localize("dr_coins", Value)); }
+void DailyRewardItem::UpdateCoin(int Value) {
+    lblReward->SetText(ui::Localize("dr_coins", FormatThousands(Value)));
+}
 
 void DailyRewardItem::UpdateRewardState(int claimedDay) { ClaimedObj->SetActive(claimedDay >= DayCount); }
 

@@ -2,9 +2,11 @@
 
 #include "game/entity/Player.h"
 #include "game/menu/pages/GUIOptions.h"
+#include "game/menu/widgets/BoardChooser.h"
 #include "game/services/GameUtil.h"
 #include "game/services/LocalSaveUtil.h"
 #include "support/Driver.h"
+#include "ui/Sprite.h"
 #include "ui/Toggle.h"
 
 namespace hangars {
@@ -180,6 +182,58 @@ TEST_F(LocalSetupPage, OnlyTheLastBoardOffersTheDangerZoneAndInsistsOnStacking) 
     EXPECT_TRUE(Save::GetBool("dz_16", false));
     EXPECT_EQ(Save::GetInt("mi", -1), 16);
     EXPECT_EQ(Save::GetInt("dzp", -1), 0);
+}
+
+TEST_F(LocalSetupPage, TheDangerZoneBoardShowsItsRingWhileTheZoneIsOn) {
+    const auto pictures = [this] {
+        return std::vector{game.Find("BtnBoardPicture/Picture").Get<ui::Sprite>()->sprite,
+                           game.The<BoardChooser>().tiles.at(16).picture->sprite};
+    };
+    const std::vector<std::string> withRing(2, "_Map/map_16_dz");
+    const std::vector<std::string> without(2, "_Map/map_16");
+    Open();
+    ChooseBoard(17);
+    EXPECT_EQ(pictures(), without);
+    game.Tap("DangerZone/Switch");
+    EXPECT_EQ(pictures(), withRing);
+    game.Tap("DangerZone/Switch");
+    EXPECT_EQ(pictures(), without);
+
+    game.Tap("DangerZone/Switch");
+    ChooseBoard(3);
+    EXPECT_EQ(game.Find("BtnBoardPicture/Picture").Get<ui::Sprite>()->sprite, "_Map/map_2");
+    ChooseBoard(17);
+    EXPECT_EQ(pictures(), without) << "the switch is as it was last saved";
+    game.Tap("DangerZone/Switch");
+    Start();
+    game.Launch();
+    game.Tap("GUIMainMenu/BtnLocal");
+    game.Tap("DialogStartLocalGame/Button2");
+    game.Settle();
+    ChooseBoard(17);
+    EXPECT_EQ(pictures(), withRing);
+}
+
+TEST_F(LocalSetupPage, TheBoardIsKeptWhileTheMenuStaysAndIsTheFirstOnceItIsLoadedAgain) {
+    const auto boardShown = [this] { return game.TextOf("GUIOptions/BtnBoard"); };
+    Open();
+    ChooseBoard(5);
+    const std::string fifth = boardShown();
+    game.Tap("GUIOptions/BtnBack");
+    game.Settle();
+    LocalSaveUtil::SaveValue("hs", true);
+    game.Tap("GUIMainMenu/BtnLocal");
+    game.Tap("DialogStartLocalGame/Button2");
+    game.Settle();
+    EXPECT_EQ(boardShown(), fifth);
+
+    Start();
+    game.Launch();
+    game.Tap("GUIMainMenu/BtnLocal");
+    game.Tap("DialogStartLocalGame/Button2");
+    game.Settle();
+    EXPECT_NE(boardShown(), fifth);
+    EXPECT_EQ(Save::GetInt("mi", -1), 4);
 }
 
 TEST_F(LocalSetupPage, CheatWidensTheTakeOffNumbersAndIsNotOfferedAgain) {

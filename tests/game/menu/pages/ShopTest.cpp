@@ -13,7 +13,7 @@ using testing::ElementsAre;
 using testing::IsSupersetOf;
 using ui::Localize;
 
-constexpr const char* kReceived = "You have received 1000 coins!";
+constexpr const char* kReceived = "You have received 1,000 coins!";
 
 using ShopByTaps = SignedIn;
 
@@ -97,9 +97,7 @@ protected:
 
     std::string ShownCoins() {
         game.Settle();
-        std::string text = game.TextOf(GetParam() ? "GUIShop/LblCoin" : "DialogFreeCoin/LblCoin");
-        std::erase(text, ',');
-        return text;
+        return game.TextOf(GetParam() ? "GUIShop/LblCoin" : "DialogFreeCoin/LblCoin");
     }
 
     void OpenWith(std::int64_t coins) {
@@ -124,7 +122,7 @@ TEST_P(FreeCoins, TheDailyAwardComesOnceADay) {
     EXPECT_EQ(CloseNativeMessage(), kReceived);
     Tap("BtnDailyAward");
     EXPECT_EQ(game.TextOf("BtnDailyAward"), "Collected");
-    EXPECT_EQ(ShownCoins(), "6000");
+    EXPECT_EQ(ShownCoins(), "6,000");
     EXPECT_THAT(game.device.EventLines(), Contains("Free_Coins daw=1000"));
     ExpectBalance(6000);
 
@@ -154,7 +152,7 @@ TEST_P(FreeCoins, HelpIsForThePoorAndTwiceADay) {
     CloseNativeMessage();
     Tap("BtnDailyAward");
     CloseNativeMessage();
-    EXPECT_EQ(ShownCoins(), "2199");
+    EXPECT_EQ(ShownCoins(), "2,199");
     EXPECT_EQ(GameUtil::GetInstance().me->coins, 2199);
     ExpectBalance(2199);
 }
@@ -186,7 +184,7 @@ TEST_P(FreeCoins, TheOffersPromiseWhatThisServerPays) {
     }
 
     Tap("BtnBankrupt");
-    EXPECT_EQ(CloseNativeMessage(), "You have received 1250 coins!");
+    EXPECT_EQ(CloseNativeMessage(), "You have received 1,250 coins!");
     Tap("BtnDailyAward");
     EXPECT_EQ(CloseNativeMessage(), "You have received 750 coins!");
     ExpectBalance(150 + 750 + 1250);

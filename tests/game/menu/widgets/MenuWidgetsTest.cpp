@@ -63,9 +63,9 @@ TEST(CoinCounter, CountsInEqualStepsAndEndsOnTheExactTotal) {
         if (game.TextOf("Coins") != shown.back()) shown.push_back(game.TextOf("Coins"));
     }
     ASSERT_EQ(shown.size(), 26U);
-    EXPECT_EQ(shown[1], "5000000040");
-    EXPECT_EQ(shown[24], "5000000960");
-    EXPECT_EQ(shown[25], "5000001010");
+    EXPECT_EQ(shown[1], "5,000,000,040");
+    EXPECT_EQ(shown[24], "5,000,000,960");
+    EXPECT_EQ(shown[25], "5,000,001,010");
 }
 
 }  // namespace
