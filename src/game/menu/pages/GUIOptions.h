@@ -56,7 +56,7 @@ public:
 
     Required<GUIMainMenu> guiMainMenu{this, "guiMainMenu"};
     Required<GUIGate> guiGate{this, "guiGate"};
-    DialogMessage2* dialogMessage = nullptr;
+    Required<DialogMessage2> dialogMessage{this, "dialogMessage"};
     Required<DialogOptionsMore> dialogOptionsMore{this, "dialogOptionsMore"};
     Required<DialogDangerZone> dialogDangerZone{this, "dialogDangerZone"};
     Required<BoardChooser> boardChooser{this, "boardChooser"};
