@@ -21,8 +21,8 @@ public:
     // Set by the scene.
     Required<Camera> mainCamera{&wiring_, "mainCamera"};
     Required<GameObject> transBoard{&wiring_, "transBoard"};
-    Required<Collider2D> invisibleBox{&wiring_,
-                                      "invisibleBox"};  // Keeps two pinching fingers off the buttons.
+    // Keeps two pinching fingers off the buttons.
+    Required<Collider2D> invisibleBox{&wiring_, "invisibleBox"};
 
     bool canZoom = true;
     bool autoZoomOut = true;

@@ -20,8 +20,8 @@ public:
     struct WidgetSet : RequiredGroup {
         using RequiredGroup::RequiredGroup;
         Required<GameObject> root{this, "root"};
-        Required<GameObject> diceArea{this,
-                                      "diceArea"};  // The button and its ring, which give way to a 3D die.
+        // The button and its ring, which give way to a rolling 3D die.
+        Required<GameObject> diceArea{this, "diceArea"};
         Required<GameObject> btnDice{this, "btnDice"};
         Required<ui::Sprite> btnDiceImg{this, "btnDiceImg"};
         Required<ui::Sprite> btnDiceImgGrow{this, "btnDiceImgGrow"};
@@ -34,8 +34,8 @@ public:
     WidgetSet localUI{this, "localUI"};
     WidgetSet onlineUI{this, "onlineUI"};
     Required<ui::Sprite> btnDiceImgBubble{this, "btnDiceImgBubble"};  // The arrow of a flick.
-    Required<GameObject> diceWall{
-        this, "diceWall"};  // The bottom walls of the throw dice's table and of the tap die's.
+    // The bottom walls of the throw dice's table and of the tap die's.
+    Required<GameObject> diceWall{this, "diceWall"};
     Required<GameObject> normalDiceWall{this, "normalDiceWall"};
     Required<GameObject> tutorial3DDice{this, "tutorial3DDice"};
 

@@ -40,8 +40,8 @@ public:
     // On the page.
     Required<ui::Sprite> imgChosen{this, "imgChosen"};
     Required<ui::Label> lblChosen{this, "lblChosen"};
-    Required<GameObject> stackingHint{
-        this, "stackingHint"};  // Fills the place of the danger-zone option on the other boards.
+    // Fills the place of the danger-zone option on the other boards.
+    Required<GameObject> stackingHint{this, "stackingHint"};
 
 private:
     void HangNextPicture();
