@@ -35,11 +35,17 @@ RequiredField::RequiredField(Component& owner, const char* name) : name_(name), 
     owner.required_ = this;
 }
 
+RequiredField::RequiredField(const RequiredGroup& group, const char* name)
+    : RequiredField(group.owner_, name) {
+    groupName_ = group.name_;
+}
+
 void Component::CheckWiring() const {
     for (const RequiredField* field = required_; field; field = field->Next()) {
         if (!field->IsSet()) {
-            LogError("{} on {} was built without its {}", ClassName(*this), PathOf(*gameObject),
-                     field->Name());
+            const char* group = field->GroupName();
+            LogError("{} on {} was built without its {}{}{}", ClassName(*this), PathOf(*gameObject),
+                     group ? group : "", group ? "." : "", field->Name());
         }
     }
 }

@@ -11,6 +11,7 @@ namespace hangars {
 
 class Component;
 class GameObject;
+class RequiredGroup;
 
 // The part of a Required reference that its component keeps a list of, so that the scene can find those
 // left unset. Components are never copied, so neither is this.
@@ -20,18 +21,37 @@ public:
     RequiredField& operator=(const RequiredField&) = delete;
 
     const char* Name() const { return name_; }
+    const char* GroupName() const { return groupName_; }  // Null for a field of the component itself.
     bool IsSet() const { return isSet_; }
     const RequiredField* Next() const { return next_; }
 
 protected:
     RequiredField(Component& owner, const char* name);
+    RequiredField(const RequiredGroup& group, const char* name);
     ~RequiredField() = default;
     void Note(bool isSet) { isSet_ = isSet; }
 
 private:
     const char* name_;
+    const char* groupName_ = nullptr;
     const RequiredField* next_;
     bool isSet_ = false;
+};
+
+// A plain struct of Required references that a component holds, such as one of its sets of widgets. Its
+// references go on the component's list, named as "group.field". It stays where its component put it.
+class RequiredGroup {
+public:
+    // Declared as a field of the component: `WidgetSet localUI{this, "localUI"};`.
+    RequiredGroup(Component* owner, const char* name) : owner_(*owner), name_(name) {}
+    RequiredGroup(const RequiredGroup&) = delete;
+    RequiredGroup& operator=(const RequiredGroup&) = delete;
+
+private:
+    friend class RequiredField;
+
+    Component& owner_;
+    const char* name_;
 };
 
 // A piece of behaviour or appearance, owned by the scene object it was added to. Its constructor only sets

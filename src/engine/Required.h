@@ -15,6 +15,8 @@ class Required : public RequiredField {
 public:
     // Declared as a field: `Required<Text> label{this, "label"};`.
     Required(Component* owner, const char* name) : RequiredField(*owner, name) {}
+    // Declared as a field of a RequiredGroup, in the same way.
+    Required(RequiredGroup* group, const char* name) : RequiredField(*group, name) {}
 
     // Takes the other's target, and stays on its own component's list.
     Required& operator=(const Required& other) {

@@ -82,10 +82,14 @@ TEST(Scene, AnAssemblyThatLeavesARequiredReferenceUnsetLogsItBeforeAnythingWakes
     EXPECT_FALSE(game.HasLogged("page/late"));
 }
 
-// Every required reference is checked, whichever was declared first.
+// Every required reference is checked, whichever was declared first, and also those of a struct it holds.
 struct Gauge : Component {
+    struct Face : RequiredGroup {
+        using RequiredGroup::RequiredGroup;
+        Required<GameObject> dial{this, "dial"};
+    };
     Required<GameObject> needle{this, "needle"};
-    Required<GameObject> dial{this, "dial"};
+    Face face{this, "face"};
     Required<GameObject> caption{this, "caption"};
 };
 
@@ -95,19 +99,19 @@ TEST(Scene, EachRequiredReferenceOfAComponentIsCheckedOnItsOwn) {
     game.Load([](Scene& scene) {
         GameObject& panel = scene.CreateRoot("panel");
         Gauge& first = panel.CreateChild("first").Add<Gauge>();
-        first.dial = &panel;
+        first.face.dial = &panel;
         first.caption = &panel;
         Gauge& middle = panel.CreateChild("middle").Add<Gauge>();
         middle.needle = &panel;
         middle.caption = &panel;
         Gauge& last = panel.CreateChild("last").Add<Gauge>();
         last.needle = &panel;
-        last.dial = &panel;
+        last.face.dial = &panel;
     });
     EXPECT_TRUE(game.HasLogged("Gauge on panel/first was built without its needle"));
-    EXPECT_TRUE(game.HasLogged("Gauge on panel/middle was built without its dial"));
+    EXPECT_TRUE(game.HasLogged("Gauge on panel/middle was built without its face.dial"));
     EXPECT_TRUE(game.HasLogged("Gauge on panel/last was built without its caption"));
-    EXPECT_FALSE(game.HasLogged("panel/first was built without its dial"));
+    EXPECT_FALSE(game.HasLogged("panel/first was built without its face.dial"));
     EXPECT_FALSE(game.HasLogged("panel/last was built without its needle"));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Math.h"
+#include "engine/Required.h"
 #include "engine/Routine.h"
 
 namespace hangars {
@@ -13,11 +14,15 @@ class Player;
 // Zoom and pan of a camera above the board: the part that the match screen and the stand-alone board camera
 // have in common. A component derives from it and starts its routines.
 class BoardView {
+    // Puts the references below on the list of the component that derives from it.
+    RequiredGroup wiring_;
+
 public:
     // Set by the scene.
-    Camera* mainCamera = nullptr;
-    GameObject* transBoard = nullptr;
-    Collider2D* invisibleBox = nullptr;  // Keeps two pinching fingers off the buttons.
+    Required<Camera> mainCamera{&wiring_, "mainCamera"};
+    Required<GameObject> transBoard{&wiring_, "transBoard"};
+    // Keeps two pinching fingers off the buttons.
+    Required<Collider2D> invisibleBox{&wiring_, "invisibleBox"};
 
     bool canZoom = true;
     bool autoZoomOut = true;
@@ -45,6 +50,7 @@ protected:
     static constexpr const char* kZoomRoutine = "Zoom";
     static constexpr float kCameraMoveTime = 0.2F;
 
+    explicit BoardView(Component& owner) : wiring_(&owner, "BoardView") {}
     ~BoardView() = default;
 
     // The seat whose turn it is, if any, which remembers its zoom.

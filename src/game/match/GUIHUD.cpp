@@ -15,10 +15,10 @@ void GUIHUD::SetUI(bool isOnline) {
     gameBoardController->btnDiceImg = chosen.btnDiceImg;
     gameBoardController->btnDiceImgGrow = chosen.btnDiceImgGrow;
     gameBoardController->imgCurrentPlayer = chosen.imgCurrentPlayer;
-    diceDragController->imgBubble = chosen.btnDiceImgBubble;
-    diceDragController->wall_bot = chosen.normalDiceWall;
-    chosen.diceWall->SetActive(true);
-    chosen.normalDiceWall->SetActive(true);
+    diceDragController->imgBubble = btnDiceImgBubble;
+    diceDragController->wall_bot = normalDiceWall;
+    diceWall->SetActive(true);
+    normalDiceWall->SetActive(true);
 }
 
 void GUIHUD::OnChatClicked() {

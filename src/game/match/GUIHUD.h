@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/Required.h"
 
 namespace hangars {
 
@@ -16,24 +16,28 @@ class GameBoardController;
 // right one. The GameBoard scene owns it.
 class GUIHUD : public Component {
 public:
-    struct WidgetSet {
-        GameObject* root = nullptr;
-        GameObject* diceArea = nullptr;  // The button and its ring, which give way to a rolling 3D die.
-        GameObject* btnDice = nullptr;
-        ui::Sprite* btnDiceImg = nullptr;
-        ui::Sprite* btnDiceImgGrow = nullptr;
-        ui::Sprite* btnDiceImgBubble = nullptr;  // The arrow of a flick.
-        ui::Sprite* imgCurrentPlayer = nullptr;
-        GameObject* diceWall = nullptr;  // The bottom walls of the throw dice's table and of the tap die's.
-        GameObject* normalDiceWall = nullptr;
+    // One per kind of match; the scene builds the dice table for the one in use alone.
+    struct WidgetSet : RequiredGroup {
+        using RequiredGroup::RequiredGroup;
+        Required<GameObject> root{this, "root"};
+        // The button and its ring, which give way to a rolling 3D die.
+        Required<GameObject> diceArea{this, "diceArea"};
+        Required<GameObject> btnDice{this, "btnDice"};
+        Required<ui::Sprite> btnDiceImg{this, "btnDiceImg"};
+        Required<ui::Sprite> btnDiceImgGrow{this, "btnDiceImgGrow"};
+        ui::Sprite* imgCurrentPlayer = nullptr;  // Online, the seat panels show whose turn it is.
     };
 
-    GameBoardController* gameBoardController = nullptr;
+    Required<GameBoardController> gameBoardController{this, "gameBoardController"};
     DialogChat* dialogChat = nullptr;
-    DiceDragController* diceDragController = nullptr;
-    WidgetSet localUI;
-    WidgetSet onlineUI;
-    GameObject* tutorial3DDice = nullptr;
+    Required<DiceDragController> diceDragController{this, "diceDragController"};
+    WidgetSet localUI{this, "localUI"};
+    WidgetSet onlineUI{this, "onlineUI"};
+    Required<ui::Sprite> btnDiceImgBubble{this, "btnDiceImgBubble"};  // The arrow of a flick.
+    // The bottom walls of the throw dice's table and of the tap die's.
+    Required<GameObject> diceWall{this, "diceWall"};
+    Required<GameObject> normalDiceWall{this, "normalDiceWall"};
+    Required<GameObject> tutorial3DDice{this, "tutorial3DDice"};
 
     void SetUI(bool isOnline);
     void OnChatClicked();

@@ -47,7 +47,7 @@ std::string_view TwoSeatSuffix(const GameBoardController::Seats& seats) {
 
 }  // namespace
 
-GameBoardController::GameBoardController() = default;
+GameBoardController::GameBoardController() : BoardView(static_cast<Component&>(*this)) {}
 GameBoardController::~GameBoardController() = default;
 
 void GameBoardController::Awake() {

@@ -87,7 +87,7 @@ public:
 
     // The 3D dice.
     Required<Camera> Camera3D{this, "Camera3D"};
-    Dice3DController* dice3DController = nullptr;
+    Required<Dice3DController> dice3DController{this, "dice3DController"};
     Required<GameObject> normalDice{this, "normalDice"};
     Required<GameObject> dragDice{this, "dragDice"};  // Carries the DiceDragThrowGrpController.
     Colour diceRedMaterial;
@@ -102,7 +102,7 @@ public:
     Required<GUIHUD> guiHUD{this, "guiHUD"};
     Required<DialogPause> dialogPause{this, "dialogPause"};
     Required<DialogEndGame> dialogEndGame{this, "dialogEndGame"};
-    DialogMessage2* dialogMessage = nullptr;
+    Required<DialogMessage2> dialogMessage{this, "dialogMessage"};
     Required<GUIGate> guiGate{this, "guiGate"};
     Required<GameObject> dialogParent{this, "dialogParent"};  // Of the toasts.
     Required<GameBoardSFSController> gameBoardSFSController{this, "gameBoardSFSController"};

@@ -16,7 +16,7 @@ constexpr float kGreatestPinchSize = 1;
 
 }  // namespace
 
-GameCameraController::GameCameraController() {
+GameCameraController::GameCameraController() : BoardView(static_cast<Component&>(*this)) {
     camSizeX1 = kWholeBoardSize;
     camSizeX2 = kWholeBoardSize / 2;
     doubleTapZoomSpeed = kZoomSpeed;

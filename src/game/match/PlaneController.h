@@ -26,6 +26,7 @@ public:
     MyColour colour = MyColour::NONE;
     Required<SpriteRenderer> spriteRenderer{this, "spriteRenderer"};
     std::string spriteWon;
+    Required<GameBoardController> gameController{this, "gameController"};  // Init sets it again.
 
     int index = 0;  // Among the seat's planes.
     int homeLandIndex = 0;
@@ -125,7 +126,6 @@ private:
     void RotateToTarget(int currenIndex, int targetIndex);
     void SetTapArea(Vec2 size);
 
-    GameBoardController* gameController = nullptr;
     GameUtil* gameUtil = nullptr;
     MapBase* map = nullptr;
     bool isOnline = false;

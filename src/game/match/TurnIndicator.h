@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "engine/Component.h"
+#include "engine/Required.h"
 #include "rules/MyColour.h"
 
 namespace hangars {
@@ -25,9 +25,9 @@ public:
     };
 
     GameBoardController* gameController = nullptr;
-    ui::Sprite* imgBar = nullptr;
-    ui::Label* lblSeat = nullptr;
-    ui::Label* lblPrompt = nullptr;
+    Required<ui::Sprite> imgBar{this, "imgBar"};
+    Required<ui::Label> lblSeat{this, "lblSeat"};
+    Required<ui::Label> lblPrompt{this, "lblPrompt"};
     std::array<Look, 4> looks;  // By colour.
 
     void Update() override;

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Required.h"
 #include "rules/ServerConstants.h"
 
 namespace hangars {
@@ -10,13 +11,15 @@ namespace hangars {
 namespace ui {
 class Label;
 }
-class Component;
 class DrawGroup;
 class MainMenuSFSController;
 
 // The bankrupt help and the daily award, which the shop and the free-coin panel both offer. The limits kept
 // here only spare needless requests: the server decides what is granted.
 class FreeCoinOffers {
+    // Puts the references below on the list of the screen that offers them.
+    RequiredGroup wiring_;
+
 public:
     static constexpr const char* kBankruptHelp = rules::ServerKeys::kBankruptHelp;
     static constexpr const char* kDailyAward = rules::ServerKeys::kDailyAward;
@@ -28,17 +31,18 @@ public:
     void BtnBankruptClicked();
     void BtnDailyAwardClicked();
 
-    MainMenuSFSController* mainMenuSFSController = nullptr;
-    DrawGroup* imgBankruptRedeemBtn = nullptr;  // This and the next are dimmed while their offer is closed.
-    DrawGroup* imgDailyAwardBtn = nullptr;
-    ui::Label* lblDailyAwardAction = nullptr;
+    Required<MainMenuSFSController> mainMenuSFSController{&wiring_, "mainMenuSFSController"};
+    // This and the next are dimmed while their offer is closed.
+    Required<DrawGroup> imgBankruptRedeemBtn{&wiring_, "imgBankruptRedeemBtn"};
+    Required<DrawGroup> imgDailyAwardBtn{&wiring_, "imgDailyAwardBtn"};
+    Required<ui::Label> lblDailyAwardAction{&wiring_, "lblDailyAwardAction"};
     // The amounts on offer. Each stands in a group of its own, which is hidden while the amount is unknown.
     ui::Label* lblBankruptAmount = nullptr;
     ui::Label* lblDailyAwardAmount = nullptr;
     ui::Label* lblLikeRewardAmount = nullptr;  // On the shop alone, when it has the offer.
 
 protected:
-    explicit FreeCoinOffers(Component& screen) : screen_(screen) {}
+    explicit FreeCoinOffers(Component& screen) : wiring_(&screen, "FreeCoinOffers"), screen_(screen) {}
 
     void RefreshButtons();
     void Request(const std::string& freeCoinType);

@@ -56,9 +56,9 @@ public:
     Required<GameBoardController> gameBoardController{this, "gameBoardController"};
     Required<PlayerInfoController> playerInfoController{this, "playerInfoController"};
     Required<GUIGate> guiGate{this, "guiGate"};
-    DialogMessage2* dialogMessage = nullptr;
+    Required<DialogMessage2> dialogMessage{this, "dialogMessage"};
     DialogMessage2* dialogTopMessage = nullptr;
-    DialogChat* dialogChat = nullptr;
+    DialogChat* dialogChat = nullptr;  // Online alone, where the chat panel is built.
     Required<DialogBottomMessage> dialogBottomMessage{this, "dialogBottomMessage"};
     Required<DialogWrongMessage> dialogWrongMessage{this, "dialogWrongMessage"};
     Required<DialogNetworkDelay> dialogNetworkDelay{this, "dialogNetworkDelay"};

@@ -38,12 +38,12 @@ public:
     Required<GUIJoinRoom> guiJoinRoom{this, "guiJoinRoom"};
     Required<GUIGate> guiGate{this, "guiGate"};
     Required<GUIFriend> guiFriend{this, "guiFriend"};
-    GUIFriend4XLobby* guiFriend4X = nullptr;
+    Required<GUIFriend4XLobby> guiFriend4X{this, "guiFriend4X"};
     Required<GUIShop> guiShop{this, "guiShop"};
     Required<DialogFreeCoin> dialogFreeCoin{this, "dialogFreeCoin"};
     Required<DialogLoading> dialogLoading{this, "dialogLoading"};
-    DialogMessage2* dialogMessage = nullptr;
-    DialogMessage2* dialogTopMessage = nullptr;
+    Required<DialogMessage2> dialogMessage{this, "dialogMessage"};
+    Required<DialogMessage2> dialogTopMessage{this, "dialogTopMessage"};
     Required<TreasureBoxController> treasureBoxController{this, "treasureBoxController"};
 
     std::shared_ptr<net::Client> smartFox;  // The connection controller keeps it current.

@@ -37,7 +37,7 @@ public:
     Required<MainMenuSFSController> mainMenuSFSHandler{this, "mainMenuSFSHandler"};
     Required<GUIMainMenu> guiMainMenu{this, "guiMainMenu"};
     Required<DialogTreasureBox> dialogTreasureBox{this, "dialogTreasureBox"};
-    DialogMessage2* dialogMessage = nullptr;
+    Required<DialogMessage2> dialogMessage{this, "dialogMessage"};
     Required<CoinEffectController> m_CoinEffectController{this, "m_CoinEffectController"};
     std::string tbOpen = "treasure_open";
     std::string tbClose = "treasure_closed";

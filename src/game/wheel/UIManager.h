@@ -7,6 +7,7 @@
 
 #include "engine/Event.h"
 #include "engine/GameObject.h"
+#include "engine/Required.h"
 #include "engine/Service.h"
 #include "game/wheel/UIBase.h"
 
@@ -51,7 +52,7 @@ public:
 
     GameObject* UIRoot = nullptr;
     GameObject* UICamRoot = nullptr;
-    ui::Navigator* m_EventSystem = nullptr;
+    Required<ui::Navigator> m_EventSystem{this, "m_EventSystem"};
     InputModule m_InputModule;
 
     // The control that the event system has selected, for the widgets that are worked by keys.

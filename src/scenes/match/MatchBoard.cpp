@@ -44,13 +44,14 @@ SpriteRenderer& BoardSprite(GameObject& object, std::string picture, Vec2 size =
     return renderer;
 }
 
-GameObject& BuildPlane(GameObject& parent, MyColour colour) {
+GameObject& BuildPlane(GameObject& parent, GameBoardController& controller, MyColour colour) {
     GameObject& object = parent.CreateChild("Plane_" + ColourName(colour));
     object.tag = PlaneController::kTag;
     object.localScale = {kPlaneScale, kPlaneScale, 1};
     object.Add<Collider2D>();
 
     auto& plane = object.Add<PlaneController>();
+    plane.gameController = &controller;
     plane.colour = colour;
     plane.spriteRenderer = &BoardSprite(object, PlaneSprite(colour));
     plane.spriteWon = PlaneSprite(colour) + "_won";
@@ -95,8 +96,8 @@ void BuildBoard(MatchScene& match) {
 
     for (const MyColour colour : rules::kColours) {
         const int index = static_cast<int>(colour);
-        controller.planePrefabs[index] = [colour](GameObject& parent) -> GameObject& {
-            return BuildPlane(parent, colour);
+        controller.planePrefabs[index] = [&controller, colour](GameObject& parent) -> GameObject& {
+            return BuildPlane(parent, controller, colour);
         };
         controller.ExitIcons[index] = &BuildExitIcon(match.board, colour);
     }

@@ -141,7 +141,7 @@ void BuildThrowDice(MatchScene& match, const Table& table, GameObject& diceArea,
     }
 }
 
-void BuildFlick(MatchScene& match, GUIHUD::WidgetSet& set) {
+void BuildFlick(MatchScene& match) {
     auto& flick = match.board.Add<DiceDragController>();
     flick.gameBoardController = &match.controller;
     flick.guiCamera = match.hudScreen.Get<Camera>();
@@ -149,11 +149,11 @@ void BuildFlick(MatchScene& match, GUIHUD::WidgetSet& set) {
 
     // The drag stretches it to nine times its length in world units, so that it ends at the pointer.
     const float length = Screen::Get().DesignUnitsPerWorldUnit() / 9;
-    set.btnDiceImgBubble =
-        &theme::Sprite(match.hudScreen, "ImgFlick", {.sprite = "flick_arrow", .size = {72, length}});
-    set.btnDiceImgBubble->pivot = {0.5F, 0};
-    set.btnDiceImgBubble->gameObject->depth = 1;
-    set.btnDiceImgBubble->gameObject->SetActive(false);
+    auto& arrow = theme::Sprite(match.hudScreen, "ImgFlick", {.sprite = "flick_arrow", .size = {72, length}});
+    arrow.pivot = {0.5F, 0};
+    arrow.gameObject->depth = 1;
+    arrow.gameObject->SetActive(false);
+    match.hud.btnDiceImgBubble = &arrow;
 }
 
 // On the dialogs' screen, which lies above the dice, with the fingertip on the die.
@@ -173,14 +173,14 @@ void BuildThrowHint(MatchScene& match, const GUIHUD::WidgetSet& set, float drop)
 void BuildDice3D(MatchScene& match) {
     GameBoardController& controller = match.controller;
     const GameUtil& gameUtil = GameUtil::GetInstance();
-    GUIHUD::WidgetSet& set = gameUtil.isOnline ? match.hud.onlineUI : match.hud.localUI;
+    const GUIHUD::WidgetSet& set = gameUtil.isOnline ? match.hud.onlineUI : match.hud.localUI;
     controller.Camera3D = &BuildCamera(match.scene, *set.diceArea);
     GameObject& root = *controller.Camera3D->content;
 
     const Table normal = BuildTable(root, "NormalDice", {Dice3DController::kParkingX, 0}, kBoardTopY);
     controller.normalDice = &normal.root;
     controller.dice3DController = &BuildDie<Dice3DController>(match, normal, *set.diceArea, "Die");
-    set.normalDiceWall = &normal.bottomWall;
+    match.hud.normalDiceWall = &normal.bottomWall;
 
     // The camera follows the lower button down a tall screen, so the top die rises to stay on its own.
     const float drop = gameUtil.isOnline ? 0 : PageDrop(gameUtil);
@@ -189,10 +189,10 @@ void BuildDice3D(MatchScene& match) {
     const Table thrown = BuildTable(root, "DragDice", {-Dice3DController::kParkingX, 0},
                                     mayHaveDualDice ? kDualTopY + topLift : kBoardTopY);
     controller.dragDice = &thrown.root;
-    set.diceWall = &thrown.bottomWall;
+    match.hud.diceWall = &thrown.bottomWall;
 
     BuildThrowDice(match, thrown, *set.diceArea, topLift);
-    BuildFlick(match, set);
+    BuildFlick(match);
     BuildThrowHint(match, set, drop);
 }
 

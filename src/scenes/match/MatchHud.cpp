@@ -25,22 +25,39 @@ ui::Sprite& BuildDie(GameObject& parent, const std::string& name) {
     return theme::Sprite(parent, name, {.sprite = "dice_roll", .size = Vec2(kDieSize)});
 }
 
-GUIHUD::WidgetSet BuildDiceButton(MatchScene& match, GameObject& root, Vec2 at, float ringSize,
-                                  const std::string& name) {
-    GUIHUD::WidgetSet set{.root = &root, .diceArea = &root.CreateChild("DiceArea", at)};
-    set.btnDiceImgGrow =
-        &theme::Shape(*set.diceArea, "ImgRing", {.size = Vec2(ringSize), .colour = theme::kCream});
-    GameObject& ring = *set.btnDiceImgGrow->gameObject;
+// The round dice button, for a widget set of the HUD or for the top control.
+struct DiceButton {
+    GameObject* diceArea;
+    GameObject* btnDice;
+    ui::Sprite* btnDiceImg;
+    ui::Sprite* btnDiceImgGrow;
+};
+
+DiceButton BuildDiceButton(MatchScene& match, GameObject& root, Vec2 at, float ringSize,
+                           const std::string& name) {
+    DiceButton button{.diceArea = &root.CreateChild("DiceArea", at)};
+    button.btnDiceImgGrow =
+        &theme::Shape(*button.diceArea, "ImgRing", {.size = Vec2(ringSize), .colour = theme::kCream});
+    GameObject& ring = *button.btnDiceImgGrow->gameObject;
     theme::Sprite(ring, "Dashes", {.sprite = "dice_ring", .size = Vec2(ringSize)});
     ring.SetActive(false);
 
     // The match screen sets the button's scale, so the dip of a press goes on the face within it.
-    set.btnDice = &set.diceArea->CreateChild("Dice");
-    set.btnDice->depth = 1;
-    set.btnDiceImg = &BuildDie(*set.btnDice, name);
-    theme::Tappable(*set.btnDiceImg->gameObject, Vec2(kDieSize * 1.25F),
+    button.btnDice = &button.diceArea->CreateChild("Dice");
+    button.btnDice->depth = 1;
+    button.btnDiceImg = &BuildDie(*button.btnDice, name);
+    theme::Tappable(*button.btnDiceImg->gameObject, Vec2(kDieSize * 1.25F),
                     [&controller = match.controller] { controller.TryToRollDice(); });
-    return set;
+    return button;
+}
+
+void BuildWidgetSet(MatchScene& match, GUIHUD::WidgetSet& set, GameObject& root, Vec2 at, float ringSize) {
+    const DiceButton button = BuildDiceButton(match, root, at, ringSize, "BtnDice");
+    set.root = &root;
+    set.diceArea = button.diceArea;
+    set.btnDice = button.btnDice;
+    set.btnDiceImg = button.btnDiceImg;
+    set.btnDiceImgGrow = button.btnDiceImgGrow;
 }
 
 // Gives the picture of the current seat's plane.
@@ -85,7 +102,7 @@ void BuildLocalControls(MatchScene& match) {
     GameBoardController& controller = match.controller;
     GameObject& root = controller.gameObject->CreateChild("LocalUI", {0, kLocalDiceY});
     GUIHUD::WidgetSet& set = match.hud.localUI;
-    set = BuildDiceButton(match, root, {0, 0}, kLocalRingSize, "BtnDice");
+    BuildWidgetSet(match, set, root, {0, 0}, kLocalRingSize);
     set.imgCurrentPlayer = &BuildTurnBar(match, root, kBarWidth);
 
     controller.secondDice = &set.diceArea->CreateChild("SecondDice", {kSecondDieX, 0});
@@ -101,19 +118,19 @@ void BuildTopControl(MatchScene& match) {
     GameObject& root = match.hudScreen.CreateChild("TopControl", {0, kTopBarY});
     root.localAngle = 180;
     const bool isBesidePause = theme::ScreenSize().y / 2 - kTopBarY < kBarHeight / 2 + kPauseSize + 12;
-    const GUIHUD::WidgetSet set = BuildDiceButton(match, root, {0, 0}, kLocalRingSize, "BtnDiceTop");
-    match.topDiceArea = set.diceArea;
+    const DiceButton button = BuildDiceButton(match, root, {0, 0}, kLocalRingSize, "BtnDiceTop");
+    match.topDiceArea = button.diceArea;
     controller.topControl = &root;
-    controller.btnDiceTop = set.btnDice;
-    controller.btnDiceTopImg = set.btnDiceImg;
-    controller.btnDiceImgGrowTop = set.btnDiceImgGrow;
+    controller.btnDiceTop = button.btnDice;
+    controller.btnDiceTopImg = button.btnDiceImg;
+    controller.btnDiceImgGrowTop = button.btnDiceImgGrow;
     controller.imgCurrentPlayerTop = &BuildTurnBar(match, root, isBesidePause ? kNarrowBarWidth : kBarWidth);
     root.SetActive(false);
 }
 
 void BuildOnlineControls(MatchScene& match) {
     GameObject& root = match.hudScreen.CreateChild("OnlineUI");
-    match.hud.onlineUI = BuildDiceButton(match, root, {0, kOnlineLowerRowY}, kOnlineRingSize, "BtnDice");
+    BuildWidgetSet(match, match.hud.onlineUI, root, {0, kOnlineLowerRowY}, kOnlineRingSize);
 }
 
 GameObject& BuildToast(GameObject& parent) {

@@ -16,7 +16,7 @@ struct SeatRow {
     const char* plane;
     Colour colour;
     std::array<ui::Toggle * GUIOptions::*, 3> toggles;
-    ui::Button* GUIOptions::*planeButton;
+    Required<ui::Button> GUIOptions::*planeButton;
     void (GUIOptions::*onPlaneClick)();
 };
 

@@ -14,7 +14,7 @@ constexpr float kTabsHeight = 88;  // With the gap below them.
 
 void BuildTabs(GameObject& bar, GUISettings& page) {
     const auto tab = [&](const char* name, const char* text, float x, void (GUISettings::*clicked)(),
-                         ui::Sprite*& image, ui::Label*& caption) {
+                         Required<ui::Sprite>& image, Required<ui::Label>& caption) {
         ui::Button& button =
             theme::Tab(bar, name, {.text = text, .at = {x, 0}}, [&page, clicked] { (page.*clicked)(); });
         image = button.background;

@@ -35,7 +35,7 @@ public:
         controller->map = MapBase::Create(mapIndex);
         Map().InitLands();
         for (const MyColour colour : rules::kColours) {
-            controller->planePrefabs[static_cast<int>(colour)] = PlaneTemplate(colour);
+            controller->planePrefabs[static_cast<int>(colour)] = PlaneTemplate(*controller, colour);
         }
         for (const MyColour colour : {MyColour::RED, MyColour::BLUE}) {
             Player& seat =
@@ -70,11 +70,12 @@ private:
         return GameUtil::GetInstance();
     }
 
-    static Template PlaneTemplate(MyColour colour) {
-        return [colour](GameObject& parent) -> GameObject& {
+    static Template PlaneTemplate(GameBoardController& controller, MyColour colour) {
+        return [&controller, colour](GameObject& parent) -> GameObject& {
             GameObject& plane = parent.CreateChild("Plane");
             plane.Add<Collider2D>();
             auto& token = plane.Add<PlaneController>();
+            token.gameController = &controller;
             token.colour = colour;
             token.spriteRenderer = &plane.Add<SpriteRenderer>();
             return plane;

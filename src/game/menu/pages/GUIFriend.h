@@ -44,8 +44,8 @@ public:
     Required<GUIMainMenu> mainMenu{this, "mainMenu"};
     Required<GUIJoinRoom> guiOnlineGameInit{this, "guiOnlineGameInit"};
     Required<GUIRooms> guiRooms{this, "guiRooms"};
-    GUIFriend4XLobby* guiFriend4XLobby = nullptr;
-    DialogMessage2* dialogMessage = nullptr;
+    Required<GUIFriend4XLobby> guiFriend4XLobby{this, "guiFriend4XLobby"};
+    Required<DialogMessage2> dialogMessage{this, "dialogMessage"};
     Required<ui::Label> lblSearchKey{this, "lblSearchKey"};  // The text of the input field.
     Required<ui::Label> lblMyID{this, "lblMyID"};
 

@@ -53,7 +53,7 @@ public:
     Required<GUIMainMenu> guiMainMenu{this, "guiMainMenu"};
     Required<GUIRooms> guiRooms{this, "guiRooms"};
     Required<GUIFriend> guiFriend{this, "guiFriend"};
-    DialogMessage2* dialogMessage = nullptr;
+    Required<DialogMessage2> dialogMessage{this, "dialogMessage"};
 
     bool isJoiningRoom = true;  // The player has not backed out.
 

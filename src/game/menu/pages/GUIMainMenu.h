@@ -95,8 +95,8 @@ public:
     Required<DialogFreeCoin> dialogFreeCoin{this, "dialogFreeCoin"};
     Required<DialogTreasureBox> dialogTreasureBox{this, "dialogTreasureBox"};
     Required<DialogDailyRewards> dialogDailyRewards{this, "dialogDailyRewards"};
-    DialogMessage2* dialogMessage = nullptr;
-    DialogMessage2* dialogStartLocalGame = nullptr;
+    Required<DialogMessage2> dialogMessage{this, "dialogMessage"};
+    Required<DialogMessage2> dialogStartLocalGame{this, "dialogStartLocalGame"};
     Required<PanNews> panNews{this, "panNews"};
     Required<DialogExit> dialogExit{this, "dialogExit"};
     Required<GameObject> Cover{this, "Cover"};  // Swallows taps while one of the coin pop-ups is open.

@@ -56,7 +56,7 @@ public:
 
     Required<GUIMainMenu> guiMainMenu{this, "guiMainMenu"};
     Required<GUIGate> guiGate{this, "guiGate"};
-    DialogMessage2* dialogMessage = nullptr;
+    Required<DialogMessage2> dialogMessage{this, "dialogMessage"};
     Required<DialogOptionsMore> dialogOptionsMore{this, "dialogOptionsMore"};
     Required<DialogDangerZone> dialogDangerZone{this, "dialogDangerZone"};
     Required<BoardChooser> boardChooser{this, "boardChooser"};
@@ -66,10 +66,10 @@ public:
     ui::Toggle *radYellowH = nullptr, *radYellowA = nullptr, *radYellowN = nullptr;
     ui::Toggle *radBlueH = nullptr, *radBlueA = nullptr, *radBlueN = nullptr;
     ui::Toggle *radGreenH = nullptr, *radGreenA = nullptr, *radGreenN = nullptr;
-    ui::Button* btnPlaneRed = nullptr;
-    ui::Button* btnPlaneYellow = nullptr;
-    ui::Button* btnPlaneBlue = nullptr;
-    ui::Button* btnPlaneGreen = nullptr;
+    Required<ui::Button> btnPlaneRed{this, "btnPlaneRed"};
+    Required<ui::Button> btnPlaneYellow{this, "btnPlaneYellow"};
+    Required<ui::Button> btnPlaneBlue{this, "btnPlaneBlue"};
+    Required<ui::Button> btnPlaneGreen{this, "btnPlaneGreen"};
     Required<GameObject> panSinglePlayer{this, "panSinglePlayer"};
     Required<GameObject> panMultiplayer{this, "panMultiplayer"};
     Required<GameObject> panDifficulty{this, "panDifficulty"};

@@ -49,11 +49,11 @@ public:
     Required<ui::Label> lblEmpty{this, "lblEmpty"};  // Says why a list has no rows.
 
     Required<ui::Sprite> btnCoin{this, "btnCoin"};
-    ui::Sprite* btnToday = nullptr;
-    ui::Sprite* btnTotal = nullptr;
+    Required<ui::Sprite> btnToday{this, "btnToday"};
+    Required<ui::Sprite> btnTotal{this, "btnTotal"};
     Required<ui::Label> lblBtnCoin{this, "lblBtnCoin"};
-    ui::Label* lblBtnToday = nullptr;
-    ui::Label* lblBtnTotal = nullptr;
+    Required<ui::Label> lblBtnToday{this, "lblBtnToday"};
+    Required<ui::Label> lblBtnTotal{this, "lblBtnTotal"};
     Required<ui::ScrollView> uiScrollView_Coin{this, "uiScrollView_Coin"};
     Required<ui::ScrollView> uiScrollView_Today{this, "uiScrollView_Today"};
     Required<ui::ScrollView> uiScrollView_Total{this, "uiScrollView_Total"};

@@ -62,7 +62,7 @@ public:
     Required<GUIShop> guiShop{this, "guiShop"};
     Required<DialogRoomInfo> dialogRoomInfo{this, "dialogRoomInfo"};
     Required<DialogChooseMode> dialogChooseMode{this, "dialogChooseMode"};
-    DialogMessage2* dialogMessage = nullptr;
+    Required<DialogMessage2> dialogMessage{this, "dialogMessage"};
 
     Template RoomItemPrefab;
     Required<ui::ScrollView> uiScrollView{this, "uiScrollView"};

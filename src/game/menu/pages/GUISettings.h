@@ -66,17 +66,17 @@ public:
     Required<MainMenuSFSController> mainMenuSFSController{this, "mainMenuSFSController"};
     Required<MainController> mainController{this, "mainController"};
     Required<GUIMainMenu> guiMainMenu{this, "guiMainMenu"};
-    DialogMessage2* dialogMessage = nullptr;
+    Required<DialogMessage2> dialogMessage{this, "dialogMessage"};
     Required<DialogLoading> dialogLoading{this, "dialogLoading"};
 
-    ui::Sprite* imgTabProfile = nullptr;
-    ui::Label* lblTabProfile = nullptr;
-    ui::Sprite* imgTabSetting = nullptr;
-    ui::Label* lblTabSetting = nullptr;
-    ui::Sprite* imgTabHelp = nullptr;
-    ui::Label* lblTabHelp = nullptr;
-    ui::Sprite* imgTabAbout = nullptr;
-    ui::Label* lblTabAbout = nullptr;
+    Required<ui::Sprite> imgTabProfile{this, "imgTabProfile"};
+    Required<ui::Label> lblTabProfile{this, "lblTabProfile"};
+    Required<ui::Sprite> imgTabSetting{this, "imgTabSetting"};
+    Required<ui::Label> lblTabSetting{this, "lblTabSetting"};
+    Required<ui::Sprite> imgTabHelp{this, "imgTabHelp"};
+    Required<ui::Label> lblTabHelp{this, "lblTabHelp"};
+    Required<ui::Sprite> imgTabAbout{this, "imgTabAbout"};
+    Required<ui::Label> lblTabAbout{this, "lblTabAbout"};
     SettingPage curSettingPage = SettingPage::Profile;
     Required<GameObject> profilePage{this, "profilePage"};
     Required<GameObject> optionPage{this, "optionPage"};

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Required.h"
 #include "game/screens/DialogBase.h"
 
 namespace hangars {
@@ -39,9 +40,10 @@ public:
     std::vector<Tile> tiles;  // By board.
 
     // On the page.
-    ui::Sprite* imgChosen = nullptr;
-    ui::Label* lblChosen = nullptr;
-    GameObject* stackingHint = nullptr;  // Fills the place of the danger-zone option on the other boards.
+    Required<ui::Sprite> imgChosen{this, "imgChosen"};
+    Required<ui::Label> lblChosen{this, "lblChosen"};
+    // Fills the place of the danger-zone option on the other boards.
+    Required<GameObject> stackingHint{this, "stackingHint"};
 
 private:
     void HangNextPicture();

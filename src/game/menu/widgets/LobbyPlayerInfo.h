@@ -21,7 +21,7 @@ public:
     // Null empties the seat.
     void RefreshUIData(const net::User* newUser);
 
-    GUIFriend4XLobby* lobby = nullptr;
+    Required<GUIFriend4XLobby> lobby{this, "lobby"};
     Required<ui::Sprite> Profile{this, "Profile"};
     Required<ui::Label> lblName{this, "lblName"};
     Required<GameObject> ActiveGroup{this, "ActiveGroup"};  // Shown while the seat is taken.
