@@ -64,6 +64,18 @@ TEST_F(OnlineResult, BothSidesShowAndKeepWhatTheServerHasSettled) {
     }
 }
 
+// The resignation is on its way over a slow line while the winner's game has nothing of its own to wait for.
+TEST_F(OnlineResult, ASettleWaitsForTheOtherGamesAndWhatIsOnTheLine) {
+    Meet();
+    winner.Settle();
+    loser.Link().SetDelay(100, 300);
+    loser.The<GameBoardSFSController>().TellServerToResign();
+
+    winner.Settle();
+    EXPECT_TRUE(winner.IsShown("DialogEndGame"));
+    EXPECT_TRUE(loser.IsShown("DialogEndGame"));
+}
+
 TEST_F(OnlineResult, ADrawCostsEachSideTheStake) {
     Meet();
     const std::int64_t after = StateOf(winner).me->coins - StateOf(winner).currentRoomGroup->coinsBase;
