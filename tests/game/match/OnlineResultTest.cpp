@@ -113,7 +113,7 @@ TEST_F(OnlineResult, AnOfferOfADrawThatNobodyCanAnswerIsOff) {
     offerAndHearNo([] {});
     EXPECT_EQ(offerer.drawRequestTimesRemain, 1);
     offerer.BtnDrawClicked();
-    winner.Wait(1);
+    winner.Settle();
     EXPECT_EQ(offerer.drawRequestTimesRemain, 0);
 }
 
@@ -171,7 +171,7 @@ TEST_F(OnlineResult, AWishIsWithdrawnByLeaving) {
     loser.Tap("BtnEndOnlineGame");
     winner.Wait(0.5);
     winner.Tap("BtnPlayAgain");
-    winner.Wait(1);
+    winner.Settle();
 
     EXPECT_EQ(winner.TextOf("LblPlayAgain"), "Left");
 }
