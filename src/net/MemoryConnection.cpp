@@ -14,6 +14,14 @@ std::optional<TransportEvent> MemoryConnection::Poll() {
     return event;
 }
 
+int MemoryConnection::FramesInFlight() const {
+    int frames = 0;
+    for (const End* end : {&client_, &server_}) {
+        if (end->state != State::Closed) frames += static_cast<int>(end->inbox.size());
+    }
+    return frames;
+}
+
 void MemoryConnection::StepServer() {
     while (const std::optional<Packet> packet = TakeArrived(server_)) {
         if (packet->kind == Packet::Kind::Close) return LoseServer();

@@ -16,6 +16,8 @@ public:
 
     const MemoryLink& Link() const { return link_; }
     bool IsOver() const { return client_.state == State::Closed && server_.state == State::Closed; }
+    // What still waits in the inboxes of ends that will read it.
+    int FramesInFlight() const;
 
     void SendFromClient(std::string_view payload) { Send(client_, server_, payload); }
     void SendFromServer(std::string_view payload) { Send(server_, client_, payload); }

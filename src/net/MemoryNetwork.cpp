@@ -45,6 +45,14 @@ void MemoryLink::Cut() {
     }
 }
 
+int MemoryLink::FramesInFlight() const {
+    int frames = 0;
+    for (const auto& [id, connection] : network_.connections_) {
+        if (&connection->Link() == this) frames += connection->FramesInFlight();
+    }
+    return frames;
+}
+
 MemoryNetwork::MemoryNetwork(std::uint64_t seed) : randomState_(seed) {}
 
 MemoryNetwork::~MemoryNetwork() {

@@ -34,6 +34,9 @@ public:
     // While it is down, attempts to connect are refused.
     void SetDown(bool isDown) { isDown_ = isDown; }
 
+    // The frames of the link's connections that have been sent, either way, and not yet handed to their end.
+    int FramesInFlight() const;
+
 private:
     friend class MemoryConnection;
     friend class MemoryNetwork;

@@ -1,6 +1,9 @@
 #include "support/Driver.h"
 
+#include <fmt/format.h>
+
 #include "game/services/GameUtil.h"
+#include "net/MemoryNetwork.h"
 #include "platform/Platform.h"
 #include "scenes/Scenes.h"
 #include "support/TestServer.h"
@@ -20,9 +23,12 @@ Driver::Driver(TestServer& server) : Driver(Options{.server = &server}) {}
 
 Driver::Driver(Options options) : EngineDriver(options.setup), options_(std::move(options)) {
     standing = {
-        "of MainController ",    // The start-up's adverts, which come in their own time.
-        "\"imgPlaneGlowList\"",  // The glow under each plane that may move, for as long as the choice is
-                                 // open.
+        // The start-up's adverts, which come in their own time.
+        "of MainController ",
+        // The glow under each plane that may move, for as long as the choice is open.
+        "\"imgPlaneGlowList\"",
+        // The time to agree on another match, after which the room is left.
+        "routine of DialogEndGame ",
     };
     Kill();
     if (options_.server) {
@@ -81,6 +87,31 @@ void Driver::Step() {
         RunFrame(frameSeconds);
     }
     if (IsRunning()) Use();
+}
+
+std::vector<std::string> Driver::Pending() {
+    if (!options_.server) return PendingHere();
+    std::vector<std::string> pending;
+    for (std::size_t i = 0; i < options_.server->games_.size(); ++i) {
+        Driver& game = *options_.server->games_[i];
+        for (std::string& line : game.PendingHere())
+            pending.push_back(&game == this ? std::move(line) : fmt::format("{} in game {}", line, i + 1));
+    }
+    if (IsRunning()) Use();
+    return pending;
+}
+
+// A frozen game moves nothing of its own.
+std::vector<std::string> Driver::PendingHere() {
+    std::vector<std::string> pending;
+    if (IsRunning() && !isFrozen) {
+        pending = EngineDriver::Pending();
+        if (device.webRepliesUnderWay > 0)
+            pending.push_back(fmt::format("{} web replies", device.webRepliesUnderWay));
+    }
+    if (const int frames = link_->FramesInFlight(); frames > 0)
+        pending.push_back(fmt::format("{} frames on the line of {}", frames, link_->Address()));
+    return pending;
 }
 
 void Driver::RunFrame(double seconds) {

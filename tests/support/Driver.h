@@ -59,6 +59,9 @@ public:
     net::MemoryLink& Link() { return *link_; }
 
     void Step() override;
+    // Also what is on its way between the device and its servers, and on a test server, what is pending for
+    // any game on it: their frames all run together, so one settles only when all of them have.
+    std::vector<std::string> Pending() override;
 
     // A local game, opened without the menu's pages: new, from a position, or from the device's save.
     void StartLocal(const LocalSetup& setup);
@@ -91,6 +94,7 @@ private:
 
     void Leave();
     void OpenBoard();
+    std::vector<std::string> PendingHere();
 
     Options options_;
     std::unique_ptr<net::MemoryNetwork> deadNetwork_;

@@ -124,11 +124,7 @@ void EngineDriver::WaitUntil(const std::function<bool()>& isDone, double mostSec
 void EngineDriver::Settle(double mostSeconds) {
     int quietFrames = 0;
     for (double waited = 0; quietFrames < kQuietFrames; waited += frameSeconds) {
-        std::vector<std::string> pending = Use().Pending();
-        std::erase_if(pending, [this](const std::string& line) {
-            return std::any_of(standing.begin(), standing.end(),
-                               [&line](const std::string& text) { return Contains(line, text); });
-        });
+        const std::vector<std::string> pending = Pending();
         quietFrames = pending.empty() ? quietFrames + 1 : 0;
         if (quietFrames == kQuietFrames) break;
         if (waited > mostSeconds)
@@ -136,6 +132,16 @@ void EngineDriver::Settle(double mostSeconds) {
                              fmt::join(pending, "\n  ")));
         Step();
     }
+    Use();
+}
+
+std::vector<std::string> EngineDriver::Pending() {
+    std::vector<std::string> pending = Use().Pending();
+    std::erase_if(pending, [this](const std::string& line) {
+        return std::any_of(standing.begin(), standing.end(),
+                           [&line](const std::string& text) { return Contains(line, text); });
+    });
+    return pending;
 }
 
 void EngineDriver::WaitFor(std::string_view path, double mostSeconds) {

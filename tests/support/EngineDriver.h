@@ -60,9 +60,11 @@ public:
     void WaitUntil(const std::function<bool()>& isDone, double mostSeconds = 30);
     void WaitFor(std::string_view path, double mostSeconds = 30);
     void WaitForScene(std::string_view name, double mostSeconds = 30);
-    // Runs until nothing is on its way (see Engine::Pending) for a few frames together, so that what a reply
-    // or a completion sets off has come too, and fails naming what still is after so long.
+    // Runs until nothing is on its way (see Pending) for a few frames together, so that what a reply or a
+    // completion sets off has come too, and fails naming what still is after so long.
     void Settle(double mostSeconds = 30);
+    // What a settle waits for: the lines of Engine::Pending that are not standing.
+    virtual std::vector<std::string> Pending();
 
     // Looking. Only objects that are active in the hierarchy are found.
     GameObject* TryFind(std::string_view path);

@@ -78,6 +78,7 @@ public:
 class ScriptedWeb final : public PartOf<HttpClient> {
 public:
     using PartOf::PartOf;
+    ~ScriptedWeb() override { device_.webRepliesUnderWay -= static_cast<int>(underWay_.size()); }
 
     void Send(HttpRequest request, OnReply onReply) override {
         device_.requests.push_back(request);
@@ -89,11 +90,13 @@ public:
         if (reply->Failed() && reply->error.empty())
             reply->error = fmt::format("HTTP status {}", reply->status);
         underWay_.emplace(due, std::pair(std::move(onReply), std::move(*reply)));
+        ++device_.webRepliesUnderWay;
     }
 
     void Deliver() override {
         while (!underWay_.empty() && underWay_.begin()->first < Clock::Get().realTime) {
             auto [onReply, reply] = std::move(underWay_.extract(underWay_.begin()).mapped());
+            --device_.webRepliesUnderWay;
             onReply(std::move(reply));
         }
     }

@@ -48,7 +48,8 @@ struct TestDevice {
     // Answers a request when it is sent; nothing means silence until the time-out. Without a handler every
     // request fails as if no server were there.
     std::function<std::optional<platform::HttpReply>(const platform::HttpRequest&)> web;
-    float webDelay = 0.1F;  // Unscaled seconds until a reply reaches the game.
+    float webDelay = 0.1F;       // Unscaled seconds until a reply reaches the game.
+    int webRepliesUnderWay = 0;  // Kept by the running game's web client.
 
     // What the games have left behind.
     std::map<std::string, platform::SaveEntries> saveFiles;

@@ -64,6 +64,18 @@ TEST_F(OnlineResult, BothSidesShowAndKeepWhatTheServerHasSettled) {
     }
 }
 
+// The resignation is on its way over a slow line while the winner's game has nothing of its own to wait for.
+TEST_F(OnlineResult, ASettleWaitsForTheOtherGamesAndWhatIsOnTheLine) {
+    Meet();
+    winner.Settle();
+    loser.Link().SetDelay(100, 300);
+    loser.The<GameBoardSFSController>().TellServerToResign();
+
+    winner.Settle();
+    EXPECT_TRUE(winner.IsShown("DialogEndGame"));
+    EXPECT_TRUE(loser.IsShown("DialogEndGame"));
+}
+
 TEST_F(OnlineResult, ADrawCostsEachSideTheStake) {
     Meet();
     const std::int64_t after = StateOf(winner).me->coins - StateOf(winner).currentRoomGroup->coinsBase;
@@ -101,7 +113,7 @@ TEST_F(OnlineResult, AnOfferOfADrawThatNobodyCanAnswerIsOff) {
     offerAndHearNo([] {});
     EXPECT_EQ(offerer.drawRequestTimesRemain, 1);
     offerer.BtnDrawClicked();
-    winner.Wait(1);
+    winner.Settle();
     EXPECT_EQ(offerer.drawRequestTimesRemain, 0);
 }
 
@@ -159,7 +171,7 @@ TEST_F(OnlineResult, AWishIsWithdrawnByLeaving) {
     loser.Tap("BtnEndOnlineGame");
     winner.Wait(0.5);
     winner.Tap("BtnPlayAgain");
-    winner.Wait(1);
+    winner.Settle();
 
     EXPECT_EQ(winner.TextOf("LblPlayAgain"), "Left");
 }

@@ -29,10 +29,10 @@ protected:
         game.Settle();
     }
 
-    // Taps, and waits for whatever slides, grows or is answered at once.
+    // Taps, and waits for whatever slides, grows or is answered.
     void Tap(std::string_view path) {
         game.Tap(path);
-        game.Wait(0.6);
+        game.Settle();
     }
 
     static std::string Id() { return GameUtil::GetInstance().GetMySavedId(); }

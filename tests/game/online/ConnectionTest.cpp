@@ -158,7 +158,7 @@ TEST_F(Connection, FreeCoinsWaitForTheLoginAndTheLastWishCounts) {
     auto& menu = game.The<MainMenuSFSController>();
     menu.AddFreeCoins(/*reconnectIfNeeded=*/true, "bkr", 1000);
     menu.AddFreeCoins(/*reconnectIfNeeded=*/true, "daw", 500);
-    game.Wait(2);
+    game.Settle();
 
     EXPECT_EQ(server.Take(ServerConstants::ADD_FREE_COINS),
               std::vector{

@@ -140,7 +140,7 @@ TEST_F(SideMessages, ADrawThatIAcceptYieldsToAnEndingThatCameFirst) {
     StartMatch({});
     MatchDriver().ReplyDrawRequest(/*isAccept=*/true);
     Relay(Resignation(1, 0));
-    game.Wait(1);
+    game.Settle();
     EXPECT_EQ(State().GetCoinsFromSave(), 5090);
 }
 

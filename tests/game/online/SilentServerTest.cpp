@@ -62,7 +62,8 @@ TEST_P(SilentServer, ALoginThatIsNeverAnsweredLetsThePlayerGo) {
     WaitForConnection(game);
     game.Wait(10.5);
     EXPECT_TRUE(HasMessage(game, "fail_to_connect"));
-    // The server's own thread may not have counted the second yet when the machine is busy.
+    // The mute server counts a connection once its own side of the handshake is done, which can come after
+    // the game's.
     PollUntil([this] { return mute.Connections() >= 2; }, [] {});
     EXPECT_EQ(mute.Connections(), 2);
 }

@@ -70,7 +70,7 @@ public:
         ASSERT_EQ(StateOf(away).sfsRoom->id, roomId_);
         away.WaitForScene(GameUtil::SCENE_GAME);
         away.WaitUntil([this] { return !away.The<GameBoardSFSController>().isRejoin; });
-        away.Wait(1);
+        away.Settle();
         EXPECT_EQ(away.The<GameBoardSFSController>().actionID, server.FindMatch(roomId_)->ActionCount() - 1);
         EXPECT_FALSE(server.FindMatch(roomId_)->IsOver());
     }

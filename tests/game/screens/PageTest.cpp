@@ -115,7 +115,7 @@ TEST_F(Gate, AnImmediateShowCoversTheScreenWhateverCameBefore) {
         gate->HideGate(wasHiddenImmediately);
         game.Wait(0.1);
         gate->ShowGate(true);
-        game.Wait(0.5);
+        game.Settle();
         EXPECT_TRUE(IsOn(gate));
         EXPECT_EQ(gate->gameObject->localPosition, Vec3(0, 0, 0));
     }

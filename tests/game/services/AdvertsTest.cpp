@@ -44,7 +44,7 @@ TEST_F(AdvertRules, TheDeviceClassPicksTheUnit) {
 TEST_F(AdvertRules, AnInterstitialIsShownOnceForEachLoad) {
     Ads().CacheInterstitial();
     EXPECT_FALSE(Ads().DisplayInterstitial()) << "It is still loading.";
-    game.Wait(0.1);
+    game.Settle();
     ASSERT_TRUE(Ads().DisplayInterstitial());
     EXPECT_EQ(PrefsUtil::GetString(PrefsUtil::LastInterstitialDisplayTime), "03/14/2026 9:05:07");
 
@@ -56,7 +56,7 @@ TEST_F(AdvertRules, AnInterstitialIsShownOnceForEachLoad) {
 TEST_F(AdvertRules, APayingPlayerSeesOnlyTheVideosTheyAskFor) {
     Ads().CacheInterstitial();
     Ads().DisplayBannerAds();
-    game.Wait(0.1);
+    game.Settle();
     ASSERT_THAT(OnScreen().banners, SizeIs(1));
 
     Ads().displayAds = false;
@@ -88,7 +88,7 @@ TEST_F(AdvertRules, TheExitBannerStaysOnlyIfItArrivesOverTheExitDialog) {
         game.Launch();
         for (const std::string& name : objects) Scene::Get().CreateRoot(name);
         AdsExitUtil::GetInstance().DisplayAds();
-        game.Wait(0.1);
+        game.Settle();
         EXPECT_THAT(OnScreen().banners, SizeIs(banners));
     }
 }

@@ -6,13 +6,29 @@
 #include "game/services/AudioUtil.h"
 #include "game/services/GameUtil.h"
 #include "game/services/MyCommon.h"
+#include "platform/Platform.h"
 #include "support/BareGame.h"
+#include "support/Driver.h"
 #include "ui/Localization.h"
 
 namespace hangars {
 namespace {
 
 using ::testing::ElementsAre;
+
+TEST(WebOnTheDevice, ASettleWaitsForARequestsReply) {
+    Driver game;
+    game.Settle();
+    game.device.web = [](const platform::HttpRequest&) {
+        return platform::HttpReply{.status = 200, .body = "late"};
+    };
+    game.device.webDelay = 1;
+    std::string body;
+    platform::Platform::Get().Send({.url = "https://example.org/slow"},
+                                   [&body](platform::HttpReply reply) { body = reply.body; });
+    game.Settle();
+    EXPECT_EQ(body, "late");
+}
 
 TEST(AndroidBridge, GivesNeutralAnswersOnADesktop) {
     BareGame game;

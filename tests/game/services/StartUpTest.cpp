@@ -60,13 +60,13 @@ TEST(StartUp, LeavingTheMenuDropsTheRemainingStepsAndTheReply) {
 TEST(StartUp, CountsStartsUpToALimit) {
     BareGame game;
     game.Launch(BuildMenu);
-    game.Wait(0.1);
+    game.Settle();
     EXPECT_EQ(PrefsUtil::GetInt(PrefsUtil::StartedTimes, 0), 1);
 
     PrefsUtil::SaveValue(PrefsUtil::StartedTimes, 99998);
     for (int start = 0; start < 2; ++start) {
         GameUtil::GetInstance().GoToMainMenuScene();
-        game.Wait(0.1);
+        game.Settle();
         EXPECT_EQ(PrefsUtil::GetInt(PrefsUtil::StartedTimes, 0), 99999);
     }
 }
@@ -87,7 +87,7 @@ TEST(StartUp, NotesWhenItWentToTheBackgroundAndLetsTheScreenSleepAtTheEnd) {
     game.Launch(BuildMenu);
     game.Wait(0.1);
     game.Use().Post({.type = InputEvent::Type::Background});
-    game.Wait(0.1);
+    game.Settle();
     EXPECT_EQ(PrefsUtil::GetString(PrefsUtil::LeaveTime), "03/14/2026 09:05:07");
 
     EXPECT_TRUE(game.device.isScreenKeptAwake);
@@ -103,7 +103,7 @@ TEST(DontDestroy, KeepsOnlyTheFirstObjectToWake) {
     });
     const Ref<GameObject> first = Scene::Get().Find("First");
     GameUtil::GetInstance().GoToMainMenuScene();
-    game.Wait(0.1);
+    game.Settle();
     ASSERT_THAT(Scene::Get().FindAll<DontDestroy>(), SizeIs(1));
     EXPECT_NE(first.Get(), nullptr);
 }

@@ -63,7 +63,7 @@ TEST_F(UpdateCheck, ACompulsoryUpdateOpensOnlyAWebAddressAndQuitsEitherWay) {
         ASSERT_NE(Box().Current(), nullptr);
         EXPECT_THAT(Box().Current()->buttons, ElementsAre("Yes"));
         Box().Press(0);
-        game.Wait(0.02);
+        game.Settle();
         EXPECT_TRUE(game.Use().HasQuit());
     }
     EXPECT_THAT(game.device.openedUrls, ElementsAre("https://example.com/new"));

@@ -118,7 +118,7 @@ TEST_F(LuckyWheel, GivesAsManySpinsADayAsItSays) {
     for (int spin = 0; spin < 4; ++spin) Spin();
 
     game.Tap("BtnSpin");
-    game.Wait(0.2);
+    game.Settle();
     EXPECT_EQ(Sign(), ui::Localize("wheel_no_spins"));
     EXPECT_EQ(UnderThePointer(), "200");
     EXPECT_EQ(CoinsShown(), "5,800");
@@ -186,7 +186,7 @@ TEST_F(LuckyWheel, ARepeatThatCouldNotGoOutIsNotWaitedForLater) {
     game.WaitUntil([this] { return game.HasLogged("Try another resquest"); });
     room.isJoined = true;
     WaitForTheStop();
-    game.Wait(6);  // The second repeat's answer comes in too.
+    game.Settle();
     EXPECT_EQ(UnderThePointer(), "100");
 
     game.Link().SetDelay(0, 0);
@@ -279,7 +279,7 @@ TEST_F(LuckyWheel, WithTheServerDownItSaysSoAndWorksAgainAfterwards) {
     game.Wait(2);
 
     Visit();
-    game.Wait(2);
+    game.Settle();
     EXPECT_EQ(Sign(), ui::Localize("wheel_offline"));
     EXPECT_EQ(CoinsShown(), "5,000");
     EXPECT_FALSE(game.IsShown("BtnSpin"));

@@ -83,11 +83,12 @@ TEST_F(ChatPanel, AnEmotionAndASentenceShowOnBothDevicesAndCloseThePanel) {
     Open(*blue, "TabSentences");
     EXPECT_EQ(blue->TextOf("Sentence2"), "Good luck!");
     blue->Tap("Sentence2");
+    // Before the bubble goes by itself.
     blue->Wait(0.5);
     EXPECT_EQ(red->TextOf(In(kTheirs, "LblChatMessage")), "祝你好运！");
 
     blue->Tap("BtnChat");
-    blue->Wait(0.5);
+    blue->Settle();
     EXPECT_TRUE(blue->CanTap("Sentence2"));
 }
 

@@ -65,17 +65,18 @@ TEST_F(DailyRewards, TheButtonsComeBackAtTheServersMidnight) {
     game.Wait(0.1);
     EXPECT_FALSE(game.IsShown("BtnClaim"));
     server.Step(60);
-    game.Wait(0.1);
+    game.Settle();
     EXPECT_TRUE(game.IsShown("BtnClaim"));
 }
 
 TEST_F(DailyRewards, AVideoLeftEarlyLeavesTheClaimOpen) {
     Open();
-    Tap("BtnClaimDouble");
+    // Closed before the video has run its length.
+    game.Tap("BtnClaimDouble");
     Tap("BtnCloseAdvert");
     game.WaitFor("BtnClaimDouble", /*mostSeconds=*/10);
 
-    Tap("BtnClaimDouble");
+    game.Tap("BtnClaimDouble");
     Tap("BtnCloseAdvert");
     Tap("DialogDailyRewards/BtnClose");
     Open();
@@ -143,7 +144,7 @@ TEST_F(CoinPopups, TheTreasureBoxPaysAfterFourHours) {
     Tap("DialogTreasureBox/BtnOk");
 
     server.Step(60);
-    Tap("BtnTreasureBox");
+    game.Tap("BtnTreasureBox");
     game.WaitFor("CoinEffect");
     const std::int64_t prize = ServerCoins() - kStartingCoins;
     EXPECT_GT(prize, 0);

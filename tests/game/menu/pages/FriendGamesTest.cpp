@@ -177,7 +177,7 @@ TEST_F(FriendGames, AGuestWhoBacksOutBeforeTheAnswerHoldsNoSeat) {
     guest.Link().SetDelay(600, 600);
     Join(guest, code);
     guest.Tap("GUIFriend4XLobby/BtnBack");
-    guest.Wait(3);
+    guest.Settle();
 
     EXPECT_EQ(StateOf(game).sfsRoom->users.size(), 1U);
 }
@@ -204,7 +204,9 @@ TEST_F(FriendGames, ASeatShowsTheLastCleanNicknameOrElseTheId) {
 TEST_F(FriendGames, WithoutAConnectionTheLobbysOverlayEndsByItself) {
     OpenMode(game, "Btn4X");
     game.Link().Cut();
-    Tap("BtnHost");
+    // The overlay goes by itself, so this must not wait for all to settle.
+    game.Tap("BtnHost");
+    game.Wait(0.6);
     EXPECT_FALSE(game.CanTap("BtnHost"));
     EXPECT_TRUE(game.CanTap("GUIFriend4XLobby/BtnBack"));
     game.Wait(15);

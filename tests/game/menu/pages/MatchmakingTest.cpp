@@ -232,7 +232,7 @@ TEST_F(Matchmaking, ARematchWaitsInAPrivateRoomForAnOpponentWhoIsLate) {
 
     stranger.Tap("BtnOnline");
     stranger.Tap("RoomItem01/BtnPlay");
-    stranger.Settle();
+    WaitForRoom(stranger);
     ReturnForRematch(opponent, GameType::PlayAgainInvitee, game);
     opponent.WaitForScene(GameUtil::SCENE_MAIN_MENU);
     ExpectOneMatch({&game, &opponent});
