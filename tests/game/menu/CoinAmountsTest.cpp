@@ -49,7 +49,7 @@ TEST_F(CoinAmounts, AreWrittenWithTheirThousandsGrouped) {
 
     Tap("BtnTreasureBox");
     server.Step(4 * kHour);
-    Tap("BtnTreasureBox");
+    game.Tap("BtnTreasureBox");  // Not settled: the coins fall and go by themselves.
     game.WaitFor("CoinEffect");
     shown["treasure box: coins taken"] = Text("CoinEffect/LblCoins");
     game.Settle();
