@@ -183,6 +183,8 @@ void GameBoardSFSController::PlayAction(const MyAction& action) {
     countDownType = countDownBefore;
     isPlayingAction_ = false;
     PlayMissingActions();
+    // What the server sent in its place may be all that comes, with no countdown left to notice that.
+    if (!isRejoin) AfterUnplayableAction();
 }
 
 bool GameBoardSFSController::PlayRolled(const MyAction& action) {
