@@ -226,6 +226,7 @@ private:
     Routine PingServer(bool isFirstPing);
     void OnGetUserCountResponse(const net::Object& params);
     void AskWhereMatchStands();
+    void AfterUnplayableAction();
     void OnMatchStanding(const net::Object& reply);
     void CheckServerPingFeedback1();
     void CheckServerPingFeedback2();
@@ -298,7 +299,10 @@ private:
     bool isWaitingServerFeedback = false;
     bool hasReceivedPingFeedback = false;
     bool hasPingSent = false;
-    int standingAskedAt_ = -1;  // The action id that the last question of where the match stands went with.
+    // The action id that the last question of where the match stands went with, while what the server
+    // answered may still be played out.
+    static constexpr int kNotAsked = -2;
+    int standingAskedAt_ = kNotAsked;
 
     // Side messages.
     bool isWaitingDrawReply = false;

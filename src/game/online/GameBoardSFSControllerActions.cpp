@@ -49,7 +49,9 @@ void GameBoardSFSController::OnActionRelay(const net::Object& params) {
     if (isRejoin) return AddToActionQueue(std::move(action), /*isInRejoinProcess=*/true);
 
     if (!AcceptRelay(params)) {
-        if (kind != ActionKind::End) StartRoutine(WrongMessage());
+        // An ending out of step may end the match after actions that were lost on their way here.
+        if (kind == ActionKind::End) return AskWhereMatchStands();
+        StartRoutine(WrongMessage());
         return;
     }
     if (IsSentByMe(action.actionString)) {
@@ -183,6 +185,8 @@ void GameBoardSFSController::PlayAction(const MyAction& action) {
     countDownType = countDownBefore;
     isPlayingAction_ = false;
     PlayMissingActions();
+    // What the server sent in its place may be all that comes, with no countdown left to notice that.
+    if (!isRejoin) AfterUnplayableAction();
 }
 
 bool GameBoardSFSController::PlayRolled(const MyAction& action) {

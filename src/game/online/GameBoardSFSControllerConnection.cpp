@@ -108,6 +108,13 @@ void GameBoardSFSController::AskWhereMatchStands() {
     });
 }
 
+// A relay that cannot be played stands for one that was spoilt on its way, so the server is asked for what it
+// sent. An action of its answer that cannot be played either shows that this board is out of step.
+void GameBoardSFSController::AfterUnplayableAction() {
+    if (standingAskedAt_ != actionID) return AskWhereMatchStands();
+    if (!IsInvoking(kStandingWatch) && stage_ == Stage::Playing) StartRoutine(WrongMessage());
+}
+
 void GameBoardSFSController::OnMatchStanding(const net::Object& reply) {
     const std::vector<std::string>& missed = reply.GetStringArray(rules::ServerKeys::kMissedActions);
     const std::vector<int>& times = reply.GetIntArray(rules::ServerKeys::kMissedTimes);
@@ -119,10 +126,14 @@ void GameBoardSFSController::OnMatchStanding(const net::Object& reply) {
     if (stage_ != Stage::Playing || actionID != standingAskedAt_ || IsBoardBusy()) return;
     if (!reply.ContainsKey(rules::ServerKeys::kSecondsPassed)) return GameEndedOnRejoin();
 
+    if (missed.empty()) {
+        standingAskedAt_ = kNotAsked;
+        return;
+    }
     for (std::size_t i = 0; i < missed.size(); ++i) {
         AddToActionQueue({missed[i], rules::BoundSeconds(times[i])}, /*isInRejoinProcess=*/false);
     }
-    if (!missed.empty()) PlayMissingActions();
+    PlayMissingActions();
 }
 
 void GameBoardSFSController::CheckServerPingFeedback1() {

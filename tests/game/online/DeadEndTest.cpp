@@ -212,5 +212,33 @@ TEST_F(StalledMatch, AnAnswerThatMakesNoSenseIsNoAnswer) {
     EXPECT_FALSE(game.IsShown("DialogMessage"));
 }
 
+// Once the server has said that nothing was missed, no countdown runs, and a relay in order that cannot be
+// played is all that comes: the board asks about the action that was spoilt on its way.
+class SpoiltRelay : public StalledMatch {
+protected:
+    void SetUp() override {
+        Stall();
+        AnswerRejoin(/*turnSeat=*/0);
+        Relay("r0");
+        EXPECT_EQ(WaitForRequest(GameCommand(ServerConstants::GET_REJOIN_DATA), 1)
+                      .GetInt(ServerKeys::kLastActionId),
+                  -1);
+        actionCount = 0;
+    }
+};
+
+TEST_F(SpoiltRelay, IsAskedAboutAndPlayedAsTheServerSays) {
+    AnswerRejoin(/*turnSeat=*/1, {RollRelay(0, 3, 1)});
+    game.WaitUntil([this] { return game.Match().isMyTurn; });
+    EXPECT_EQ(MatchDriver().actionID, 0);
+    EXPECT_EQ(server.connections, 1);
+}
+
+TEST_F(SpoiltRelay, WhatTheServerSaysCannotBePlayedEitherLeadsToARejoin) {
+    AnswerRejoin(/*turnSeat=*/1, {"r0"});
+    game.WaitFor("DialogWrongMessage", /*mostSeconds=*/1);
+    WaitForRequest(GameCommand(ServerConstants::GET_REJOIN_DATA));
+}
+
 }  // namespace
 }  // namespace hangars

@@ -132,6 +132,19 @@ TEST_F(MatchDriving, ARelayOutOfStepLeadsToARejoin) {
     EXPECT_EQ(server.connections, 1);
 }
 
+// The actions before it were lost, and it may end the match: the server says whether it does.
+TEST_F(MatchDriving, AnEndingOutOfStepIsAskedAbout) {
+    StartMatch({.mySeat = 1});
+    ++actionCount;
+    Relay(EndRelay(0, rules::EndReason::Normal, 0));
+    EXPECT_EQ(
+        WaitForRequest(GameCommand(ServerConstants::GET_REJOIN_DATA), 1).GetInt(ServerKeys::kLastActionId),
+        -1);
+    server.Push(ServerConstants::GET_REJOIN_DATA);
+    Acknowledge("game_ended");
+    game.WaitForScene(GameUtil::SCENE_MAIN_MENU);
+}
+
 // Asked to play for my own seat, the game reports a roll, and I roll my die as well. While it rolls, a relay
 // in order that is not that report is no echo of mine, and the game is out of step.
 TEST_F(MatchDriving, ABusyBoardTakesNoOtherRelayInOrderForMyEcho) {
