@@ -302,6 +302,7 @@ private:
     // The action id that the last question of where the match stands went with, while what the server
     // answered may still be played out.
     static constexpr int kNotAsked = -2;
+    static constexpr int kNoActionYet = -1;
     int standingAskedAt_ = kNotAsked;
 
     // Side messages.

@@ -124,7 +124,15 @@ void GameBoardSFSController::OnMatchStanding(const net::Object& reply) {
     // An action that has come in the meantime makes the answer out of date, and the board asks again when
     // its turns stop again.
     if (stage_ != Stage::Playing || actionID != standingAskedAt_ || IsBoardBusy()) return;
-    if (!reply.ContainsKey(rules::ServerKeys::kSecondsPassed)) return GameEndedOnRejoin();
+    // Before the first action the server may still be waiting for another seat to confirm the start, and
+    // says so as it says that a match is over: only a match that has begun can have ended unseen.
+    if (!reply.ContainsKey(rules::ServerKeys::kSecondsPassed)) {
+        if (actionID == kNoActionYet) {
+            standingAskedAt_ = kNotAsked;
+            return;
+        }
+        return GameEndedOnRejoin();
+    }
 
     if (missed.empty()) {
         standingAskedAt_ = kNotAsked;

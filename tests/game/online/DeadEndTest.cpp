@@ -198,6 +198,19 @@ TEST_F(StalledMatch, WhatTheServerSaysWasMissedIsPlayedOut) {
     EXPECT_EQ(server.connections, 1);
 }
 
+// The server may still wait for another seat to confirm the start, and then answers as for a match that is
+// over: before the first action that is no end.
+TEST_F(StalledMatch, AnEmptyAnswerBeforeTheFirstActionIsNoEnd) {
+    Stall();
+    ASSERT_EQ(MatchDriver().actionID, -1);
+    server.Push(ServerConstants::GET_REJOIN_DATA);
+    game.Wait(1);
+    EXPECT_FALSE(game.IsShown("DialogMessage"));
+    Relay(RollRelay(0, 3, 1));
+    game.WaitUntil([this] { return game.Match().isMyTurn; });
+    EXPECT_EQ(MatchDriver().actionID, 0);
+}
+
 TEST_F(StalledMatch, AnAnswerThatMakesNoSenseIsNoAnswer) {
     Stall();
     // Two actions, and the time of one.

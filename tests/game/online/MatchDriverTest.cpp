@@ -135,11 +135,13 @@ TEST_F(MatchDriving, ARelayOutOfStepLeadsToARejoin) {
 // The actions before it were lost, and it may end the match: the server says whether it does.
 TEST_F(MatchDriving, AnEndingOutOfStepIsAskedAbout) {
     StartMatch({.mySeat = 1});
+    Relay(RollRelay(0, 3, 1));
+    game.WaitUntil([this] { return MatchDriver().actionID == 0; });
     ++actionCount;
     Relay(EndRelay(0, rules::EndReason::Normal, 0));
     EXPECT_EQ(
         WaitForRequest(GameCommand(ServerConstants::GET_REJOIN_DATA), 1).GetInt(ServerKeys::kLastActionId),
-        -1);
+        0);
     server.Push(ServerConstants::GET_REJOIN_DATA);
     Acknowledge("game_ended");
     game.WaitForScene(GameUtil::SCENE_MAIN_MENU);
