@@ -33,17 +33,8 @@ constexpr std::int64_t kLoginPatience = 10'000;
 constexpr double kLeastShareLoggedIn = 0.95;
 // The players who play matches log in as the same accounts in every scene.
 constexpr int kTableNumber = 0;
-const std::string kPlayerAddress = "127.0.0.1";
 
 std::string CrowdAddress(int i) { return fmt::format("127.0.3.{}", i + 1); }
-
-net::Object LoginRequest(const std::string& name, const std::string& token) {
-    return net::Object()
-        .PutString(keys::kName, name)
-        .PutString(keys::kZone, rules::kZoneName)
-        .PutString(keys::kToken, token)
-        .PutObject(keys::kParams, net::Object().PutString("pw", server::LoginSettings().sentinel));
-}
 
 // The first half of what a game sends to open a connection, after which it waits for the rest.
 std::string HalfAClientHello() {

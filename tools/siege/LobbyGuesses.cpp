@@ -34,17 +34,8 @@ constexpr auto kLoginPatience = 10s;
 // The crowd that makes rooms comes from one address, on this many connections.
 constexpr int kCreatingConnections = 8;
 constexpr int kLobbySize = 4;
-const std::string kPlayerAddress = "127.0.0.1";
 const std::string kCreatorAddress = "127.0.3.1";
 std::string JoinerAddress(int i) { return fmt::format("127.0.{}.{}", 4 + i / 250, 1 + i % 250); }
-
-net::Object Login(const std::string& name, const std::string& token) {
-    return net::Object()
-        .PutString(keys::kName, name)
-        .PutString(keys::kZone, rules::kZoneName)
-        .PutString(keys::kToken, token)
-        .PutObject(keys::kParams, net::Object().PutString("pw", server::LoginSettings().sentinel));
-}
 
 net::Object Lobby(const std::string& name) {
     return net::ToObject(net::RoomSettings{.name = name,
@@ -108,7 +99,8 @@ public:
 private:
     void OnOpened() override {
         static int guests = 0;
-        Send(MessageType::Login, Login(rules::kGuestName, fmt::format("lobby-guesser-{:020}", ++guests)));
+        Send(MessageType::Login,
+             LoginRequest(rules::kGuestName, fmt::format("lobby-guesser-{:020}", ++guests)));
     }
 
     void OnFrame(std::string_view payload) override {
@@ -237,7 +229,7 @@ private:
                 }
                 self.Close();
             });
-        if (!visitor->Open(port_, Login(id_.empty() ? rules::kGuestName : id_, kToken))) {
+        if (!visitor->Open(port_, LoginRequest(id_.empty() ? rules::kGuestName : id_, kToken))) {
             ++troubles_["cannot connect"];
             *answered = true;
         }
@@ -284,7 +276,7 @@ void MakeLobby(bench::Hall& hall, std::shared_ptr<Visitor>& host, MadeLobby& mad
             self.failure = "refused: " + message.body.GetString(keys::kText);
         }
     });
-    if (!host->Open(hall.port, Login(rules::kGuestName, "the-lobby-hosts-installation"))) {
+    if (!host->Open(hall.port, LoginRequest(rules::kGuestName, "the-lobby-hosts-installation"))) {
         throw std::runtime_error("the lobby's host cannot connect");
     }
     for (const auto deadline = Clock::now() + kLoginPatience; made.name.empty() && Clock::now() < deadline;) {

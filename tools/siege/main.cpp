@@ -62,7 +62,6 @@ struct Options {
 };
 
 // The player, the web client and each crowd come from loopback addresses of their own.
-const std::string kPlayerAddress = "127.0.0.1";
 const std::string kIdleAddress = "127.0.0.2";
 const std::string kGuestAddress = "127.0.0.3";
 std::string SlowAddress(int i) { return fmt::format("127.0.1.{}", i + 1); }
@@ -125,13 +124,8 @@ private:
         isOpen_ = true;
         crowd_.tally.Open();
         if (!guest_) return;
-        Send(net::EncodeMessage(
-            net::MessageType::Login,
-            net::Object()
-                .PutString(keys::kName, rules::kGuestName)
-                .PutString(keys::kZone, rules::kZoneName)
-                .PutString(keys::kToken, fmt::format("crowd-{:026}", *guest_))
-                .PutObject(keys::kParams, net::Object().PutString("pw", server::LoginSettings().sentinel))));
+        Send(net::EncodeMessage(net::MessageType::Login, LoginRequest(std::string(rules::kGuestName),
+                                                                      fmt::format("crowd-{:026}", *guest_))));
     }
 
     void OnFrame(std::string_view payload) override {
