@@ -27,6 +27,8 @@ max_unauthenticated = {0}
 unauthenticated_per_address = {0}
 handshake_timeout_seconds = 9
 messages_per_second = 1000
+new_rooms_per_minute = {0}
+lobby_code_misses_per_minute = {0}
 [login]
 user_limit = {0}
 users_per_address = {0}
