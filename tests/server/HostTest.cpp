@@ -5,6 +5,7 @@
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <openssl/ssl.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include "net/Frames.h"
@@ -192,6 +193,24 @@ protected:
         return players[0].TakeActions().back();
     }
 
+    // Runs a server of a test's own on a thread of its own, until the end of the scope, when the players
+    // leave and the server stops.
+    class Serving {
+    public:
+        Serving(Host& host, std::deque<ScriptedPlayer>& players)
+            : host_(host), players_(players), thread_([&host] { host.Run(); }) {}
+        ~Serving() {
+            players_.clear();
+            host_.Stop();
+            thread_.join();
+        }
+
+    private:
+        Host& host_;
+        std::deque<ScriptedPlayer>& players_;
+        std::thread thread_;
+    };
+
     const ServerSettings settings = Settings();
     const Certificate certificate = Certificate::Make();
     SystemClock clock;
@@ -293,7 +312,7 @@ TEST_F(HostTest, AConnectionThatNeverShakesHandsOrIsRefusedDuringItsHandshakeGiv
     strict.network.port = 0;
     strict.network.maxUnauthenticated = 1;
     Host guarded(strict, certificate.certificatePem, certificate.privateKeyPem, accounts, clock, random);
-    std::thread serving([&] { guarded.Run(); });
+    const Serving serving(guarded, players);
     const auto connect = [&](int installation) -> ScriptedPlayer& {
         ScriptedPlayer& player = players.emplace_back(network, Table::Token(installation));
         player.Connect("guest", guarded.Port());
@@ -306,10 +325,6 @@ TEST_F(HostTest, AConnectionThatNeverShakesHandsOrIsRefusedDuringItsHandshakeGiv
     // Its place comes back once the server has heard that it hung up.
     WaitUntil([&] { return Await(connect(2), EventType::Connection).success; });
     EXPECT_TRUE(Await(players.back(), EventType::Login).user.name.size() > 0);
-
-    players.clear();
-    guarded.Stop();
-    serving.join();
 }
 
 // A plain TCP connection that sends what it is told to, and waits a few seconds at most for the server.
@@ -326,6 +341,11 @@ public:
     void Send(std::string_view bytes) {
         EXPECT_EQ(send(socket_, bytes.data(), bytes.size(), 0), bytes.size());
     }
+    // Whether the server has neither sent anything nor hung up yet.
+    bool IsOpen() {
+        pollfd wait{.fd = socket_, .events = POLLIN};
+        return poll(&wait, 1, 0) == 0;
+    }
     // Whether the server hangs up within the patience, after whatever it sends first.
     bool IsHungUp() {
         std::array<char, 4096> bytes;
@@ -339,15 +359,15 @@ private:
     int socket_ = socket(AF_INET, SOCK_STREAM, 0);
 };
 
-// The login timeout is far away, so only the handshake's deadline or its failure gives the one place back.
+// The login timeout is far away, so only the handshake's deadline or its failure gives a place back.
 TEST_F(HostTest, AConnectionHasSecondsForItsHandshakeAndOneThatFailsItLeavesAtOnce) {
     ServerSettings strict = settings;
-    strict.network.maxUnauthenticated = 1;
-    strict.network.handshakeTimeout = kSecond;
+    strict.network.maxUnauthenticated = 2;
+    strict.network.handshakeTimeout = 2 * kSecond;
     strict.login.timeout = 10 * kMinute;
     strict.login.newAccountsAtOnce = 100;
     Host guarded(strict, certificate.certificatePem, certificate.privateKeyPem, accounts, clock, random);
-    std::thread serving([&] { guarded.Run(); });
+    const Serving serving(guarded, players);
     const auto logsIn = [&] {
         ScriptedPlayer& player =
             players.emplace_back(network, Table::Token(static_cast<int>(players.size())));
@@ -368,19 +388,20 @@ TEST_F(HostTest, AConnectionHasSecondsForItsHandshakeAndOneThatFailsItLeavesAtOn
     // Once the server has heard that the peer is gone.
     const auto comesIn = [&] { WaitUntil(logsIn); };
 
+    // The garbler came after the silent peer, so its own deadline is later: its place comes back before the
+    // silent one's deadline only if its failure gives it back.
+    RawPeer silent(guarded.Port());
     RawPeer garbler(guarded.Port());
     garbler.Send("GET / HTTP/1.1\r\n\r\n");
     EXPECT_TRUE(garbler.IsHungUp());
     comesIn();
+    EXPECT_TRUE(silent.IsOpen());
 
-    RawPeer silent(guarded.Port());
+    // Another that stays silent takes the last place, until a deadline gives one back.
+    RawPeer later(guarded.Port());
     EXPECT_FALSE(logsIn());
     EXPECT_TRUE(silent.IsHungUp());
     comesIn();
-
-    players.clear();
-    guarded.Stop();
-    serving.join();
 }
 
 TEST_F(HostTest, APortInUseIsOneClearLine) {

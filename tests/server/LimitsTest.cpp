@@ -89,6 +89,29 @@ TEST(Limits, ConnectionsThatHaveNotLoggedInShareTheirPlacesOutAmongAddresses) {
     EXPECT_THAT(lines, Not(Contains(HasSubstr("("))));
 }
 
+// More players log in from one address than it may have connections waiting, and than the server may have.
+TEST(Limits, APlayerWhoHasLoggedInHoldsNoPlaceOfThoseWaitingToLogIn) {
+    Table table;
+    NetworkSettings& network = table.server.settings.network;
+    network.unauthenticatedPerAddress = 2;
+    network.maxUnauthenticated = 3;
+    const std::string shared = "198.51.100.7";
+    LogCapture log;
+
+    std::vector<ScriptedPlayer*> players;
+    for (int i = 0; i < 4; ++i) {
+        players.push_back(&table.AddPlayer("guest", -1, shared));
+        EXPECT_TRUE(players.back()->client->MySelf());
+    }
+    std::deque<Stranger> strangers;
+    for (const std::string& address : {shared, shared, std::string("192.0.2.1")}) {
+        EXPECT_TRUE(strangers.emplace_back(table, address).IsOpen());
+    }
+
+    for (ScriptedPlayer* player : players) EXPECT_TRUE(player->client->IsConnected());
+    EXPECT_THAT(log.TakeLines(), testing::IsEmpty());
+}
+
 TEST(Limits, AConnectionHasSecondsToLogIn) {
     Table table;
     const Milliseconds timeout = table.server.settings.login.timeout;
@@ -135,10 +158,10 @@ TEST(Limits, OneAddressMakesSoManyAccountsAndSeatsSoManyPlayers) {
     EXPECT_TRUE(table.AddPlayer("guest", -1, shared).client->MySelf());
 }
 
-TEST(Limits, PlayersWhoComeBackAllAtOnceUseNoneOfTheNewAccountsOfTheirAddress) {
+TEST(Limits, PlayersWhoComeBackUseNoneOfTheNewAccountsOfTheirAddress) {
     Table table;
     LoginSettings& login = table.server.settings.login;
-    login.newAccountsAtOnce = 1;
+    login.newAccountsAtOnce = 2;
     login.newAccountsPerHour = 0;
     const std::string shared = "198.51.100.7";
     std::vector<std::string> ids;
@@ -149,17 +172,16 @@ TEST(Limits, PlayersWhoComeBackAllAtOnceUseNoneOfTheNewAccountsOfTheirAddress) {
     for (int i = 0; i < 3; ++i)
         comers.emplace_back(table.server.AddLink(shared), Table::Token(i)).Connect(ids[i]);
     comers.emplace_back(table.server.AddLink(shared), Table::Token(7)).Connect("guest");
-    comers.emplace_back(table.server.AddLink(shared), Table::Token(8));
     for (int i = 0; i < 6; ++i) {
         table.Pass();
         for (ScriptedPlayer& comer : comers) comer.client->ProcessEvents();
-        // The second newcomer comes once the first has its account, and there is none left for it.
-        if (i == 2) comers.back().Connect("guest");
     }
-
     for (int i = 0; i < 3; ++i) EXPECT_EQ(comers[i].id, ids[i]);
     EXPECT_TRUE(comers[3].client->MySelf());
-    EXPECT_EQ(ErrorOf(comers[4]), 3);
+
+    // Once they are all in, the address still has the other of its new accounts, and no more.
+    EXPECT_TRUE(table.AddPlayer("guest", 8, shared).client->MySelf());
+    EXPECT_EQ(ErrorOf(table.AddPlayer("guest", 9, shared)), 3);
 }
 
 TEST(Limits, TheLogSaysWhoWasRefusedAndWhyWithoutSecretsAndHoldsBackAFlood) {

@@ -1,6 +1,7 @@
 #include <arpa/inet.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <openssl/ssl.h>
 
 #include "server/Shell.h"
 #include "server/config/Certificate.h"
@@ -25,6 +26,23 @@ Descriptor ConnectSilently(int port, const char* address = "127.0.0.2") {
     EXPECT_EQ(bind(peer.Get(), reinterpret_cast<const sockaddr*>(&from), sizeof from), 0);
     EXPECT_EQ(connect(peer.Get(), reinterpret_cast<const sockaddr*>(&to), sizeof to), 0);
     return peer;
+}
+
+// Whether the port hangs up on a silent peer within a few seconds.
+bool HangsUp(const Descriptor& peer) {
+    const timeval patience{.tv_sec = 5, .tv_usec = 0};
+    setsockopt(peer.Get(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    char byte = 0;
+    return read(peer.Get(), &byte, 1) == 0;
+}
+
+// Whether a silent connection is still served: its handshake goes through.
+bool ShakesHands(const Descriptor& peer) {
+    const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()),
+                                                                    SSL_CTX_free);
+    const std::unique_ptr<SSL, decltype(&SSL_free)> tls(SSL_new(context.get()), SSL_free);
+    SSL_set_fd(tls.get(), peer.Get());
+    return SSL_connect(tls.get()) == 1;
 }
 
 class WebHostTest : public WebFixture {
@@ -121,6 +139,25 @@ TEST_F(WebHostTest, AFullPortMakesRoomForAnAddressThatHoldsFewer) {
     ExpectToServe();
     ExpectToServe();
     host.reset();
+}
+
+// Ending another connection for it would only move the crowd from one address to the other.
+TEST_F(WebHostTest, AFullPortRefusesANewcomerWhoseAddressHoldsAsManyAsTheBusiest) {
+    LogCapture log;
+    std::vector<Descriptor> crowd;
+    {
+        const TlsPort port(
+            "127.0.0.1", 0, certificate, {.time = std::chrono::hours(1), .bytes = 1}, [](TlsStream&) {},
+            {.connections = 4, .connectionsPerAddress = 3}, clock);
+        for (const char* address : {"127.0.0.2", "127.0.0.3"}) {
+            for (int i = 0; i < 2; ++i) crowd.push_back(ConnectSilently(port.Number(), address));
+        }
+
+        EXPECT_TRUE(HangsUp(ConnectSilently(port.Number(), "127.0.0.3")));
+        for (const Descriptor& peer : crowd) EXPECT_TRUE(ShakesHands(peer));
+    }
+    EXPECT_THAT(log.TakeLines(),
+                testing::ElementsAre("127.0.0.3: web port: refused a connection: every connection is taken"));
 }
 
 TEST_F(WebHostTest, ASilentPeerIsDroppedWhenItsTimeIsUp) {
