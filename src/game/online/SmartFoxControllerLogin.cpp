@@ -88,10 +88,12 @@ void SmartFoxController::OnLogin(const net::Event& evt) {
     isLoggingIn = false;
     HideDialogLoading();
     const std::string& id = evt.user.name;
-    if (!GUIFriend::IsValidId(id)) {
+    // A reply without the player's data would leave the game named but never logged in, with nothing
+    // further to wait for.
+    if (!GUIFriend::IsValidId(id) || evt.params.IsEmpty()) {
         // The server holds this connection for whoever it has let in, so another login on it would be
         // refused: the next attempt starts on a connection of its own.
-        Log("Login error: no player id");
+        Log("Login error: {}", evt.params.IsEmpty() ? "no player data" : "no player id");
         ResetSmartFoxConnection();
         return ShowServerErrorMessage(ui::Localize("login_fail"), /*reconnectOnOk=*/false);
     }
@@ -101,8 +103,7 @@ void SmartFoxController::OnLogin(const net::Event& evt) {
         PrefsUtil::SaveValue(PrefsUtil::UserIdValidator, id, kEncrypted);
     }
     gameUtil->myId = id;
-    if (!evt.params.IsEmpty() && mainMenuSFSController)
-        mainMenuSFSController->GetInfoAfterLoggedIn(evt.params);
+    if (mainMenuSFSController) mainMenuSFSController->GetInfoAfterLoggedIn(evt.params);
 }
 
 void SmartFoxController::OnLoginError(const net::Event& evt) {

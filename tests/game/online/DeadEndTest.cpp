@@ -40,6 +40,17 @@ bool SpoilLoginAnswers(std::string& payload) {
     return true;
 }
 
+// A login reply with the user alone, without what the server knows of the player.
+bool SpoilLoginData(std::string& payload) {
+    const auto message = Read(payload);
+    if (message && message->type == MessageType::Login) {
+        payload = net::EncodeMessage(
+            MessageType::Login,
+            net::Object().PutObject(net::keys::kUser, message->body.GetObject(net::keys::kUser)));
+    }
+    return true;
+}
+
 // A player whose game reaches the server by a route on which the test can spoil what the server says.
 class DeadEnd : public testing::Test {
 protected:
@@ -132,7 +143,8 @@ TEST_F(DeadEnd, NothingThatNoPlayerCouldHaveIsSaved) {
 
 TEST_F(DeadEnd, PlayAfterALostConnectionCanAlwaysBeGivenUp) {
     for (const auto& [spoil, message] : {std::pair{ServerRoute::Filter(LoseLoginAnswers), "fail_to_connect"},
-                                         {SpoilLoginAnswers, "login_fail"}}) {
+                                         {SpoilLoginAnswers, "login_fail"},
+                                         {SpoilLoginData, "login_fail"}}) {
         LogIn();
         game.Tap("GUIMainMenu/BtnOnline");
         game.WaitFor("GUIRooms");
