@@ -1,4 +1,6 @@
 // Logging in.
+#include <utility>
+
 #include "engine/Log.h"
 #include "game/menu/pages/GUIFriend.h"
 #include "game/online/MainMenuSFSController.h"
@@ -85,7 +87,9 @@ net::Object SmartFoxController::LoginRequestParams(bool isInitialLogin) {
 }
 
 void SmartFoxController::OnLogin(const net::Event& evt) {
-    isLoggingIn = false;
+    // Only a login that went out is answered; anything else that calls itself an answer is not one, and
+    // would take the connection away from whatever uses it now.
+    if (!std::exchange(isLoggingIn, false)) return LogWarning("a login answer that no login awaits");
     HideDialogLoading();
     const std::string& id = evt.user.name;
     // A reply without the player's data would leave the game named but never logged in, with nothing

@@ -186,6 +186,28 @@ TEST_F(DeadEnd, ALostEndOfTheMatchIsAskedFor) {
     game.WaitForScene(GameUtil::SCENE_MAIN_MENU);
 }
 
+TEST_F(DeadEnd, ALoginAnswerThatNoLoginAwaitsLeavesTheMatchAlone) {
+    Driver other{server};
+    LogIn();
+    MeetByQuickMatch(game, other);
+    game.WaitUntil([this] { return !game.Match().isMyTurn && !game.Match().isInAction; });
+    // What the other says reaches this game as the smallest login reply, one without a user.
+    route.filter = [](std::string& payload) {
+        const auto message = Read(payload);
+        if (message && message->type == MessageType::Extension &&
+            message->body.GetString(net::keys::kCommand) == ServerConstants::SEND_EMOTION) {
+            payload = "\1\0"s;
+        }
+        return true;
+    };
+    other.The<GameBoardSFSController>().SendEmotion("emotion_smile");
+    game.Wait(1);
+    EXPECT_TRUE(StateOf(game).IsConnected());
+
+    other.The<GameBoardSFSController>().TellServerToResign();
+    game.WaitFor("DialogEndGame", /*mostSeconds=*/5);
+}
+
 // The other seat's turn has run out on a scripted server that answers the ping.
 class StalledMatch : public ScriptedGame {
 protected:
