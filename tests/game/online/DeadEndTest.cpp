@@ -32,6 +32,12 @@ bool IsLoginAnswer(const std::string& payload) {
     return message && (message->type == MessageType::Login || message->type == MessageType::LoginError);
 }
 
+bool IsRelayOf(const std::string& payload, std::string_view command) {
+    const auto message = Read(payload);
+    return message && message->type == MessageType::Extension &&
+           message->body.GetString(net::keys::kCommand) == command;
+}
+
 bool LoseLoginAnswers(std::string& payload) { return !IsLoginAnswer(payload); }
 
 // The smallest login reply there is: one without a user.
@@ -58,6 +64,13 @@ protected:
         route.Launch();
         game.WaitUntil([] { return GameUtil::GetInstance().isLoggedIn; });
         game.Settle();
+    }
+
+    // In a match with the other, on the other's turn, for which this game only waits.
+    void MeetOnTheOthersTurn(Driver& other) {
+        LogIn();
+        MeetByQuickMatch(game, other);
+        game.WaitUntil([this] { return !game.Match().isMyTurn && !game.Match().isInAction; });
     }
 
     bool HasMessage(const char* key) {
@@ -168,15 +181,9 @@ TEST_F(DeadEnd, PlayAfterALostConnectionCanAlwaysBeGivenUp) {
 
 TEST_F(DeadEnd, ALostEndOfTheMatchIsAskedFor) {
     Driver other{server};
-    LogIn();
-    MeetByQuickMatch(game, other);
-    // The end must come on the other's turn, for which this game only waits.
-    game.WaitUntil([this] { return !game.Match().isMyTurn && !game.Match().isInAction; });
-    route.filter = [](std::string& payload) {
-        const auto message = Read(payload);
-        return !message || message->type != MessageType::Extension ||
-               message->body.GetString(net::keys::kCommand) != ServerConstants::RESIGN;
-    };
+    // The end must come on the other's turn.
+    MeetOnTheOthersTurn(other);
+    route.filter = [](std::string& payload) { return !IsRelayOf(payload, ServerConstants::RESIGN); };
     other.The<GameBoardSFSController>().TellServerToResign();
     other.WaitFor("DialogEndGame");
 
@@ -188,16 +195,10 @@ TEST_F(DeadEnd, ALostEndOfTheMatchIsAskedFor) {
 
 TEST_F(DeadEnd, ALoginAnswerThatNoLoginAwaitsLeavesTheMatchAlone) {
     Driver other{server};
-    LogIn();
-    MeetByQuickMatch(game, other);
-    game.WaitUntil([this] { return !game.Match().isMyTurn && !game.Match().isInAction; });
+    MeetOnTheOthersTurn(other);
     // What the other says reaches this game as the smallest login reply, one without a user.
     route.filter = [](std::string& payload) {
-        const auto message = Read(payload);
-        if (message && message->type == MessageType::Extension &&
-            message->body.GetString(net::keys::kCommand) == ServerConstants::SEND_EMOTION) {
-            payload = "\1\0"s;
-        }
+        if (IsRelayOf(payload, ServerConstants::SEND_EMOTION)) payload = "\1\0"s;
         return true;
     };
     other.The<GameBoardSFSController>().SendEmotion("emotion_smile");
