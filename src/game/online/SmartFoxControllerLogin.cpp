@@ -1,4 +1,6 @@
 // Logging in.
+#include <utility>
+
 #include "engine/Log.h"
 #include "game/menu/pages/GUIFriend.h"
 #include "game/online/MainMenuSFSController.h"
@@ -85,13 +87,17 @@ net::Object SmartFoxController::LoginRequestParams(bool isInitialLogin) {
 }
 
 void SmartFoxController::OnLogin(const net::Event& evt) {
-    isLoggingIn = false;
+    // Only a login that went out is answered; anything else that calls itself an answer is not one, and
+    // would take the connection away from whatever uses it now.
+    if (!std::exchange(isLoggingIn, false)) return LogWarning("a login answer that no login awaits");
     HideDialogLoading();
     const std::string& id = evt.user.name;
-    if (!GUIFriend::IsValidId(id)) {
+    // A reply without the player's data would leave the game named but never logged in, with nothing
+    // further to wait for.
+    if (!GUIFriend::IsValidId(id) || evt.params.IsEmpty()) {
         // The server holds this connection for whoever it has let in, so another login on it would be
         // refused: the next attempt starts on a connection of its own.
-        Log("Login error: no player id");
+        Log("Login error: {}", evt.params.IsEmpty() ? "no player data" : "no player id");
         ResetSmartFoxConnection();
         return ShowServerErrorMessage(ui::Localize("login_fail"), /*reconnectOnOk=*/false);
     }
@@ -101,8 +107,7 @@ void SmartFoxController::OnLogin(const net::Event& evt) {
         PrefsUtil::SaveValue(PrefsUtil::UserIdValidator, id, kEncrypted);
     }
     gameUtil->myId = id;
-    if (!evt.params.IsEmpty() && mainMenuSFSController)
-        mainMenuSFSController->GetInfoAfterLoggedIn(evt.params);
+    if (mainMenuSFSController) mainMenuSFSController->GetInfoAfterLoggedIn(evt.params);
 }
 
 void SmartFoxController::OnLoginError(const net::Event& evt) {
