@@ -1,4 +1,6 @@
 // Logging in.
+#include <utility>
+
 #include "engine/Log.h"
 #include "game/menu/pages/GUIFriend.h"
 #include "game/online/MainMenuSFSController.h"
@@ -84,8 +86,10 @@ net::Object SmartFoxController::LoginRequestParams(bool isInitialLogin) {
     return params;
 }
 
+// A reply that no login of this game asked for is none: a spoilt frame, which would otherwise end the match
+// that is played on this connection.
 void SmartFoxController::OnLogin(const net::Event& evt) {
-    isLoggingIn = false;
+    if (!std::exchange(isLoggingIn, false)) return;
     HideDialogLoading();
     const std::string& id = evt.user.name;
     if (!GUIFriend::IsValidId(id)) {

@@ -225,6 +225,18 @@ TEST_F(StalledMatch, AnAnswerThatMakesNoSenseIsNoAnswer) {
     EXPECT_FALSE(game.IsShown("DialogMessage"));
 }
 
+// A match on a line that spoils what the server sends.
+using FaultyLine = ScriptedGame;
+
+// The smallest login reply there is, which no login of the match asked for.
+TEST_F(FaultyLine, ALoginReplyInAMatchIsNoneOfItsBusiness) {
+    StartMatch({.mySeat = 1});
+    server.Send(MessageType::Login, {});
+    Play({RollRelay(0, 3, 1)});
+    EXPECT_TRUE(game.Match().isMyTurn);
+    EXPECT_EQ(server.connections, 1);
+}
+
 // Once the server has said that nothing was missed, no countdown runs, and a relay in order that cannot be
 // played is all that comes: the board asks about the action that was spoilt on its way.
 class SpoiltRelay : public StalledMatch {
