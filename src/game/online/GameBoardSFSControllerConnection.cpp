@@ -121,6 +121,8 @@ void GameBoardSFSController::OnMatchStanding(const net::Object& reply) {
     // An answer that makes no sense is none.
     if (!IsInvoking(kStandingWatch) || times.size() < missed.size()) return;
     CancelInvoke(kStandingWatch);
+    // As the answer to a rejoin is: without it, the ping that found this board stopped would be the last.
+    AfterReceivingOpponentMsg();
     // An action that has come in the meantime makes the answer out of date, and the board asks again when
     // its turns stop again.
     if (stage_ != Stage::Playing || actionID != standingAskedAt_ || IsBoardBusy()) return;
@@ -135,7 +137,8 @@ void GameBoardSFSController::OnMatchStanding(const net::Object& reply) {
     }
 
     if (missed.empty()) {
-        standingAskedAt_ = kNotAsked;
+        // The server has all that this board has played, so a help that it asks for again may be given.
+        standingAskedAt_ = helpedAt_ = kNotAsked;
         return;
     }
     for (std::size_t i = 0; i < missed.size(); ++i) {

@@ -225,8 +225,52 @@ TEST_F(StalledMatch, AnAnswerThatMakesNoSenseIsNoAnswer) {
     EXPECT_FALSE(game.IsShown("DialogMessage"));
 }
 
+// After the server has said what the board missed, a board that stops again asks again.
+TEST_F(StalledMatch, EveryStallIsAskedAbout) {
+    Stall();
+    AnswerRejoin(/*turnSeat=*/0, {RollRelay(0, 6, 0)});
+    server.Take(ServerConstants::GET_USER_COUNT);
+    WaitForRequest(ServerConstants::GET_USER_COUNT);
+    server.Push(ServerConstants::GET_USER_COUNT);
+    EXPECT_EQ(
+        WaitForRequest(GameCommand(ServerConstants::GET_REJOIN_DATA), 1).GetInt(ServerKeys::kLastActionId),
+        0);
+}
+
+// The server asks this game to play for the seat that is away, again and again, when what it made of the
+// game's answer has not come here.
+TEST_F(StalledMatch, AHelpAskedForTwiceAsksWhereTheMatchStands) {
+    StartMatch({.mySeat = 1});
+    const auto askForHelp = [this] {
+        server.Push(ServerConstants::HELP_TO_PLAY, net::Object().PutInt(ServerConstants::PLAYER_INDEX, 0));
+    };
+    askForHelp();
+    WaitForRequest(GameCommand(ServerConstants::ROLLED));
+    askForHelp();
+    EXPECT_EQ(
+        WaitForRequest(GameCommand(ServerConstants::GET_REJOIN_DATA), 1).GetInt(ServerKeys::kLastActionId),
+        -1);
+    EXPECT_TRUE(server.Take(GameCommand(ServerConstants::ROLLED)).empty());
+
+    AnswerRejoin(/*turnSeat=*/0, {RollRelay(0, 6, 0)});
+    EXPECT_TRUE(WaitForRequest(GameCommand(ServerConstants::PLANE_SELECTED), 1)
+                    .GetString(ServerKeys::kActionString)
+                    .starts_with("p06"));
+}
+
 // A match on a line that spoils what the server sends.
 using FaultyLine = ScriptedGame;
+
+TEST_F(FaultyLine, ARelayThatComesTwiceIsPlayedOnce) {
+    StartMatch({.mySeat = 1});
+    Relay(RollRelay(0, 3, 1));
+    --actionCount;
+    Relay(RollRelay(0, 3, 1));
+    game.Wait(3);
+    EXPECT_EQ(MatchDriver().actionID, 0);
+    EXPECT_TRUE(game.Match().isMyTurn);
+    EXPECT_FALSE(game.IsShown("DialogWrongMessage"));
+}
 
 // The smallest login reply there is, which no login of the match asked for.
 TEST_F(FaultyLine, ALoginReplyInAMatchIsNoneOfItsBusiness) {
