@@ -86,16 +86,18 @@ net::Object SmartFoxController::LoginRequestParams(bool isInitialLogin) {
     return params;
 }
 
-// A reply that no login of this game asked for is none: a spoilt frame, which would otherwise end the match
-// that is played on this connection.
 void SmartFoxController::OnLogin(const net::Event& evt) {
-    if (!std::exchange(isLoggingIn, false)) return;
+    // Only a login that went out is answered; anything else that calls itself an answer is not one, and
+    // would take the connection away from whatever uses it now.
+    if (!std::exchange(isLoggingIn, false)) return LogWarning("a login answer that no login awaits");
     HideDialogLoading();
     const std::string& id = evt.user.name;
-    if (!GUIFriend::IsValidId(id)) {
+    // A reply without the player's data would leave the game named but never logged in, with nothing
+    // further to wait for.
+    if (!GUIFriend::IsValidId(id) || evt.params.IsEmpty()) {
         // The server holds this connection for whoever it has let in, so another login on it would be
         // refused: the next attempt starts on a connection of its own.
-        Log("Login error: no player id");
+        Log("Login error: {}", evt.params.IsEmpty() ? "no player data" : "no player id");
         ResetSmartFoxConnection();
         return ShowServerErrorMessage(ui::Localize("login_fail"), /*reconnectOnOk=*/false);
     }
@@ -105,8 +107,7 @@ void SmartFoxController::OnLogin(const net::Event& evt) {
         PrefsUtil::SaveValue(PrefsUtil::UserIdValidator, id, kEncrypted);
     }
     gameUtil->myId = id;
-    if (!evt.params.IsEmpty() && mainMenuSFSController)
-        mainMenuSFSController->GetInfoAfterLoggedIn(evt.params);
+    if (mainMenuSFSController) mainMenuSFSController->GetInfoAfterLoggedIn(evt.params);
 }
 
 void SmartFoxController::OnLoginError(const net::Event& evt) {

@@ -32,11 +32,28 @@ bool IsLoginAnswer(const std::string& payload) {
     return message && (message->type == MessageType::Login || message->type == MessageType::LoginError);
 }
 
+bool IsRelayOf(const std::string& payload, std::string_view command) {
+    const auto message = Read(payload);
+    return message && message->type == MessageType::Extension &&
+           message->body.GetString(net::keys::kCommand) == command;
+}
+
 bool LoseLoginAnswers(std::string& payload) { return !IsLoginAnswer(payload); }
 
 // The smallest login reply there is: one without a user.
 bool SpoilLoginAnswers(std::string& payload) {
     if (IsLoginAnswer(payload)) payload = "\1\0"s;
+    return true;
+}
+
+// A login reply with the user alone, without what the server knows of the player.
+bool SpoilLoginData(std::string& payload) {
+    const auto message = Read(payload);
+    if (message && message->type == MessageType::Login) {
+        payload = net::EncodeMessage(
+            MessageType::Login,
+            net::Object().PutObject(net::keys::kUser, message->body.GetObject(net::keys::kUser)));
+    }
     return true;
 }
 
@@ -47,6 +64,13 @@ protected:
         route.Launch();
         game.WaitUntil([] { return GameUtil::GetInstance().isLoggedIn; });
         game.Settle();
+    }
+
+    // In a match with the other, on the other's turn, for which this game only waits.
+    void MeetOnTheOthersTurn(Driver& other) {
+        LogIn();
+        MeetByQuickMatch(game, other);
+        game.WaitUntil([this] { return !game.Match().isMyTurn && !game.Match().isInAction; });
     }
 
     bool HasMessage(const char* key) {
@@ -132,7 +156,8 @@ TEST_F(DeadEnd, NothingThatNoPlayerCouldHaveIsSaved) {
 
 TEST_F(DeadEnd, PlayAfterALostConnectionCanAlwaysBeGivenUp) {
     for (const auto& [spoil, message] : {std::pair{ServerRoute::Filter(LoseLoginAnswers), "fail_to_connect"},
-                                         {SpoilLoginAnswers, "login_fail"}}) {
+                                         {SpoilLoginAnswers, "login_fail"},
+                                         {SpoilLoginData, "login_fail"}}) {
         LogIn();
         game.Tap("GUIMainMenu/BtnOnline");
         game.WaitFor("GUIRooms");
@@ -156,15 +181,9 @@ TEST_F(DeadEnd, PlayAfterALostConnectionCanAlwaysBeGivenUp) {
 
 TEST_F(DeadEnd, ALostEndOfTheMatchIsAskedFor) {
     Driver other{server};
-    LogIn();
-    MeetByQuickMatch(game, other);
-    // The end must come on the other's turn, for which this game only waits.
-    game.WaitUntil([this] { return !game.Match().isMyTurn && !game.Match().isInAction; });
-    route.filter = [](std::string& payload) {
-        const auto message = Read(payload);
-        return !message || message->type != MessageType::Extension ||
-               message->body.GetString(net::keys::kCommand) != ServerConstants::RESIGN;
-    };
+    // The end must come on the other's turn.
+    MeetOnTheOthersTurn(other);
+    route.filter = [](std::string& payload) { return !IsRelayOf(payload, ServerConstants::RESIGN); };
     other.The<GameBoardSFSController>().TellServerToResign();
     other.WaitFor("DialogEndGame");
 
@@ -172,6 +191,22 @@ TEST_F(DeadEnd, ALostEndOfTheMatchIsAskedFor) {
     EXPECT_TRUE(HasMessage("game_ended"));
     game.Tap("DialogMessage/Button1");
     game.WaitForScene(GameUtil::SCENE_MAIN_MENU);
+}
+
+TEST_F(DeadEnd, ALoginAnswerThatNoLoginAwaitsLeavesTheMatchAlone) {
+    Driver other{server};
+    MeetOnTheOthersTurn(other);
+    // What the other says reaches this game as the smallest login reply, one without a user.
+    route.filter = [](std::string& payload) {
+        if (IsRelayOf(payload, ServerConstants::SEND_EMOTION)) payload = "\1\0"s;
+        return true;
+    };
+    other.The<GameBoardSFSController>().SendEmotion("emotion_smile");
+    game.Wait(1);
+    EXPECT_TRUE(StateOf(game).IsConnected());
+
+    other.The<GameBoardSFSController>().TellServerToResign();
+    game.WaitFor("DialogEndGame", /*mostSeconds=*/5);
 }
 
 // The other seat's turn has run out on a scripted server that answers the ping.
@@ -270,15 +305,6 @@ TEST_F(FaultyLine, ARelayThatComesTwiceIsPlayedOnce) {
     EXPECT_EQ(MatchDriver().actionID, 0);
     EXPECT_TRUE(game.Match().isMyTurn);
     EXPECT_FALSE(game.IsShown("DialogWrongMessage"));
-}
-
-// The smallest login reply there is, which no login of the match asked for.
-TEST_F(FaultyLine, ALoginReplyInAMatchIsNoneOfItsBusiness) {
-    StartMatch({.mySeat = 1});
-    server.Send(MessageType::Login, {});
-    Play({RollRelay(0, 3, 1)});
-    EXPECT_TRUE(game.Match().isMyTurn);
-    EXPECT_EQ(server.connections, 1);
 }
 
 // Once the server has said that nothing was missed, no countdown runs, and a relay in order that cannot be
