@@ -220,6 +220,7 @@ private:
 
     // Watching the connection.
     void StartWaitServerFeedback(bool checkIfNeedResend);
+    void WaitForHelpedTurn();
     void ResendMessage();
     void FailedToReceiveServerFeedbackOnTime();
     void AfterReceivingServerFeedback();

@@ -19,6 +19,7 @@ constexpr const char* kEchoWatch = "FailedToReceiveServerFeedbackOnTime";
 constexpr const char* kFirstPingWatch = "CheckServerPingFeedback1";
 constexpr const char* kSecondPingWatch = "CheckServerPingFeedback2";
 constexpr const char* kStandingWatch = "CheckMatchStanding";
+constexpr const char* kHelpWatch = "CheckHelpedTurn";
 
 constexpr float kResendSeconds = 3;
 constexpr float kEchoSeconds = 5;
@@ -38,6 +39,16 @@ void GameBoardSFSController::StartWaitServerFeedback(bool checkIfNeedResend) {
         Invoke(kEchoWatch, kEchoSeconds, [this] { FailedToReceiveServerFeedbackOnTime(); });
     }
     loadingCircle->gameObject->SetActive(true);
+}
+
+// No echo is owed to a helper, since of several the server hears the first; but what it heard moves the turn
+// on for all of them, and a turn that stays where it was is asked about.
+void GameBoardSFSController::WaitForHelpedTurn() {
+    helpedAt_ = actionID;
+    CancelInvoke(kHelpWatch);
+    Invoke(kHelpWatch, kEchoSeconds, [this] {
+        if (helpedAt_ == actionID && !IsBoardBusy()) AskWhereMatchStands();
+    });
 }
 
 void GameBoardSFSController::ResendMessage() {

@@ -218,6 +218,10 @@ protected:
         server.Push(ServerConstants::GET_USER_COUNT);
         return WaitForRequest(GameCommand(ServerConstants::GET_REJOIN_DATA));
     }
+
+    void AskForHelp(int seat) {
+        server.Push(ServerConstants::HELP_TO_PLAY, net::Object().PutInt(ServerConstants::PLAYER_INDEX, seat));
+    }
 };
 
 TEST_F(StalledMatch, WhatTheServerSaysWasMissedIsPlayedOut) {
@@ -276,12 +280,9 @@ TEST_F(StalledMatch, EveryStallIsAskedAbout) {
 // game's answer has not come here.
 TEST_F(StalledMatch, AHelpAskedForTwiceAsksWhereTheMatchStands) {
     StartMatch({.mySeat = 1});
-    const auto askForHelp = [this] {
-        server.Push(ServerConstants::HELP_TO_PLAY, net::Object().PutInt(ServerConstants::PLAYER_INDEX, 0));
-    };
-    askForHelp();
+    AskForHelp(0);
     WaitForRequest(GameCommand(ServerConstants::ROLLED));
-    askForHelp();
+    AskForHelp(0);
     EXPECT_EQ(
         WaitForRequest(GameCommand(ServerConstants::GET_REJOIN_DATA), 1).GetInt(ServerKeys::kLastActionId),
         -1);
@@ -291,6 +292,21 @@ TEST_F(StalledMatch, AHelpAskedForTwiceAsksWhereTheMatchStands) {
     EXPECT_TRUE(WaitForRequest(GameCommand(ServerConstants::PLANE_SELECTED), 1)
                     .GetString(ServerKeys::kActionString)
                     .starts_with("p06"));
+}
+
+// After a rejoin on another seat's turn no countdown runs, and when the relay of what this game played for
+// the seat that is away is lost, the server waits for the next seat, which may be this one, and asks nobody.
+TEST_F(StalledMatch, AHelpThatMovesNothingIsAskedAbout) {
+    StartMatch({.mySeat = 1});
+    Restart();
+    AnswerRejoin(/*turnSeat=*/0);
+    AskForHelp(0);
+    WaitForRequest(GameCommand(ServerConstants::ROLLED));
+    EXPECT_EQ(
+        WaitForRequest(GameCommand(ServerConstants::GET_REJOIN_DATA), 6).GetInt(ServerKeys::kLastActionId),
+        -1);
+    AnswerRejoin(/*turnSeat=*/1, {RollRelay(0, 2, 1)});
+    game.WaitUntil([this] { return game.Match().isMyTurn; });
 }
 
 // A match on a line that spoils what the server sends.
