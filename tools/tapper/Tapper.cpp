@@ -3,6 +3,7 @@
 #include "engine/Collider2D.h"
 #include "engine/Screen.h"
 #include "support/Driver.h"
+#include "ui/Button.h"
 
 namespace hangars {
 namespace {
@@ -28,11 +29,16 @@ constexpr const char* kTexts[] = {
     "a very long text that no field has room for, however wide the screen may be",
 };
 
-// Parts of the names of the controls that close, leave, give up or agree to.
-constexpr std::string_view kWaysOut[] = {"Back", "Close",  "Ok",    "Cancel", "No",   "Yes", "Resign",
-                                         "Menu", "Button", "Pause", "Exit",   "Home", "End", "Continue"};
+// Parts of the names of the controls that close, leave, give up or agree to. An online match that goes on
+// is left by resigning, on the card of the player's own panel, which is the first.
+constexpr std::string_view kWaysOut[] = {"Back", "Close",  "Ok",   "Cancel",   "No",
+                                         "Yes",  "Resign", "Menu", "Button",   "Pause",
+                                         "Exit", "Home",   "End",  "Continue", "SeatPanel0"};
 
+// A dimmed button is no way out, however it is named: a person taps beside it.
 bool LooksLikeAWayOut(const GameObject* object) {
+    const auto* button = object->Get<ui::Button>();
+    if (button && !button->IsInteractable()) return false;
     return std::any_of(std::begin(kWaysOut), std::end(kWaysOut), [object](std::string_view part) {
         return object->name.find(part) != std::string::npos;
     });

@@ -183,6 +183,7 @@ private:
     int CheckValidMessage(const net::Object& params);
     bool IsRightActionStr(std::string_view action) const;
     bool IsSentByMe(std::string_view action) const;
+    bool IsBeingPlayed(int relayId) const;  // Or waiting in the queue.
     bool IsBoardBusy() const;
     void NoteWhoRolled(const net::Object& params);
     void AddToActionQueue(MyAction action, bool isInRejoinProcess);
@@ -219,6 +220,7 @@ private:
 
     // Watching the connection.
     void StartWaitServerFeedback(bool checkIfNeedResend);
+    void WaitForHelpedTurn();
     void ResendMessage();
     void FailedToReceiveServerFeedbackOnTime();
     void AfterReceivingServerFeedback();
@@ -285,6 +287,7 @@ private:
     std::string requestActionStr;  // My report that awaits its echo.
     LastMessage lastMessage;
     bool isPlayingAction_ = false;
+    int playingRelayId_ = -1;
     bool isAutoMoveOnCountdownEnded = false;
     int roundRemainToShowDrawResignButtons = kRoundsBeforeButtons;
     int targetBetRatio = 1;  // Becomes the bet ratio when the roll that set it is complete.
@@ -304,6 +307,8 @@ private:
     static constexpr int kNotAsked = -2;
     static constexpr int kNoActionYet = -1;
     int standingAskedAt_ = kNotAsked;
+    // The action id at which this board last played for a seat that is away.
+    int helpedAt_ = kNotAsked;
 
     // Side messages.
     bool isWaitingDrawReply = false;

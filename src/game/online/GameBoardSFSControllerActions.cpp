@@ -1,4 +1,6 @@
 // Judging the server's relays, queueing them, and playing the rolls and moves among them.
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "engine/Log.h"
@@ -48,6 +50,9 @@ void GameBoardSFSController::OnActionRelay(const net::Object& params) {
         action.timePassed = rules::BoundSeconds(params.GetInt(ServerConstants::TIME_PASSED));
     if (isRejoin) return AddToActionQueue(std::move(action), /*isInRejoinProcess=*/true);
 
+    // A relay that came twice would be played twice, and put this board a move ahead of the server.
+    action.actionId = params.GetInt(ServerKeys::kActionId, -1);
+    if (IsBeingPlayed(action.actionId)) return;
     if (!AcceptRelay(params)) {
         // An ending out of step may end the match after actions that were lost on their way here.
         if (kind == ActionKind::End) return AskWhereMatchStands();
@@ -97,6 +102,13 @@ bool GameBoardSFSController::IsRightActionStr(std::string_view action) const {
 
 bool GameBoardSFSController::IsSentByMe(std::string_view action) const {
     return rules::SeatOf(action) == gameUtil->MyIndex();
+}
+
+// An action counts once it is complete, so the board's count does not tell a relay that it is still playing.
+bool GameBoardSFSController::IsBeingPlayed(int relayId) const {
+    const auto isIt = [relayId](const MyAction& action) { return action.actionId == relayId; };
+    return relayId >= 0 &&
+           ((isPlayingAction_ && relayId == playingRelayId_) || std::ranges::any_of(actionQueue, isIt));
 }
 
 bool GameBoardSFSController::IsBoardBusy() const {
@@ -169,6 +181,7 @@ void GameBoardSFSController::PlayAction(const MyAction& action) {
     const std::string actionBefore = std::exchange(lastAction, action.actionString);
     const CountDownType countDownBefore = std::exchange(countDownType, CountDownType::None);
     isPlayingAction_ = true;
+    playingRelayId_ = action.actionId;
 
     // Each action played is saved, so one that no board could have sent must not be.
     const ActionKind kind =
@@ -267,6 +280,9 @@ void GameBoardSFSController::OnHelpToPlay(const net::Object& params) {
     // A board that is behind would answer for a turn that is over. The server asks again.
     GameBoardController& board = *gameBoardController;
     if (isRejoin || IsBoardBusy() || seat != board.currentPlayer) return;
+    // Asked again for a turn that this board has played for: what the server made of it was lost on its way
+    // here, or this board is out of step, and another answer would be refused as the last one was.
+    if (helpedAt_ == actionID) return AskWhereMatchStands();
     if (board.isThisRoundRollDice) {
         board.HelpToRoll(*seat);
     } else {

@@ -19,6 +19,7 @@ constexpr const char* kEchoWatch = "FailedToReceiveServerFeedbackOnTime";
 constexpr const char* kFirstPingWatch = "CheckServerPingFeedback1";
 constexpr const char* kSecondPingWatch = "CheckServerPingFeedback2";
 constexpr const char* kStandingWatch = "CheckMatchStanding";
+constexpr const char* kHelpWatch = "CheckHelpedTurn";
 
 constexpr float kResendSeconds = 3;
 constexpr float kEchoSeconds = 5;
@@ -38,6 +39,16 @@ void GameBoardSFSController::StartWaitServerFeedback(bool checkIfNeedResend) {
         Invoke(kEchoWatch, kEchoSeconds, [this] { FailedToReceiveServerFeedbackOnTime(); });
     }
     loadingCircle->gameObject->SetActive(true);
+}
+
+// No echo is owed to a helper, since of several the server hears the first; but what it heard moves the turn
+// on for all of them, and a turn that stays where it was is asked about.
+void GameBoardSFSController::WaitForHelpedTurn() {
+    helpedAt_ = actionID;
+    CancelInvoke(kHelpWatch);
+    Invoke(kHelpWatch, kEchoSeconds, [this] {
+        if (helpedAt_ == actionID && !IsBoardBusy()) AskWhereMatchStands();
+    });
 }
 
 void GameBoardSFSController::ResendMessage() {
@@ -121,6 +132,8 @@ void GameBoardSFSController::OnMatchStanding(const net::Object& reply) {
     // An answer that makes no sense is none.
     if (!IsInvoking(kStandingWatch) || times.size() < missed.size()) return;
     CancelInvoke(kStandingWatch);
+    // As the answer to a rejoin is: without it, the ping that found this board stopped would be the last.
+    AfterReceivingOpponentMsg();
     // An action that has come in the meantime makes the answer out of date, and the board asks again when
     // its turns stop again.
     if (stage_ != Stage::Playing || actionID != standingAskedAt_ || IsBoardBusy()) return;
@@ -135,7 +148,8 @@ void GameBoardSFSController::OnMatchStanding(const net::Object& reply) {
     }
 
     if (missed.empty()) {
-        standingAskedAt_ = kNotAsked;
+        // The server has all that this board has played, so a help that it asks for again may be given.
+        standingAskedAt_ = helpedAt_ = kNotAsked;
         return;
     }
     for (std::size_t i = 0; i < missed.size(); ++i) {

@@ -33,7 +33,7 @@ void GameBoardSFSController::Report(std::string_view code, const std::string& ac
     lastMessage.SetMessage(ServerConstants::ACT_GAME + std::string(code), std::move(parameters),
                            /*_refreshSendTime=*/code != ServerConstants::RESIGN);
     SendToServer(lastMessage.command, lastMessage.messageObj);
-    if (!isMine) return;
+    if (!isMine) return WaitForHelpedTurn();
     requestActionStr = action;
     StartWaitServerFeedback(/*checkIfNeedResend=*/true);
 }

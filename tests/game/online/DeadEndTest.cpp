@@ -218,6 +218,10 @@ protected:
         server.Push(ServerConstants::GET_USER_COUNT);
         return WaitForRequest(GameCommand(ServerConstants::GET_REJOIN_DATA));
     }
+
+    void AskForHelp(int seat) {
+        server.Push(ServerConstants::HELP_TO_PLAY, net::Object().PutInt(ServerConstants::PLAYER_INDEX, seat));
+    }
 };
 
 TEST_F(StalledMatch, WhatTheServerSaysWasMissedIsPlayedOut) {
@@ -258,6 +262,65 @@ TEST_F(StalledMatch, AnAnswerThatMakesNoSenseIsNoAnswer) {
     EXPECT_FALSE(game.IsShown("DialogNetworkDelay"));
     game.WaitFor("DialogNetworkDelay", /*mostSeconds=*/0.2);
     EXPECT_FALSE(game.IsShown("DialogMessage"));
+}
+
+// After the server has said what the board missed, a board that stops again asks again.
+TEST_F(StalledMatch, EveryStallIsAskedAbout) {
+    Stall();
+    AnswerRejoin(/*turnSeat=*/0, {RollRelay(0, 6, 0)});
+    server.Take(ServerConstants::GET_USER_COUNT);
+    WaitForRequest(ServerConstants::GET_USER_COUNT);
+    server.Push(ServerConstants::GET_USER_COUNT);
+    EXPECT_EQ(
+        WaitForRequest(GameCommand(ServerConstants::GET_REJOIN_DATA), 1).GetInt(ServerKeys::kLastActionId),
+        0);
+}
+
+// The server asks this game to play for the seat that is away, again and again, when what it made of the
+// game's answer has not come here.
+TEST_F(StalledMatch, AHelpAskedForTwiceAsksWhereTheMatchStands) {
+    StartMatch({.mySeat = 1});
+    AskForHelp(0);
+    WaitForRequest(GameCommand(ServerConstants::ROLLED));
+    AskForHelp(0);
+    EXPECT_EQ(
+        WaitForRequest(GameCommand(ServerConstants::GET_REJOIN_DATA), 1).GetInt(ServerKeys::kLastActionId),
+        -1);
+    EXPECT_TRUE(server.Take(GameCommand(ServerConstants::ROLLED)).empty());
+
+    AnswerRejoin(/*turnSeat=*/0, {RollRelay(0, 6, 0)});
+    EXPECT_TRUE(WaitForRequest(GameCommand(ServerConstants::PLANE_SELECTED), 1)
+                    .GetString(ServerKeys::kActionString)
+                    .starts_with("p06"));
+}
+
+// After a rejoin on another seat's turn no countdown runs, and when the relay of what this game played for
+// the seat that is away is lost, the server waits for the next seat, which may be this one, and asks nobody.
+TEST_F(StalledMatch, AHelpThatMovesNothingIsAskedAbout) {
+    StartMatch({.mySeat = 1});
+    Restart();
+    AnswerRejoin(/*turnSeat=*/0);
+    AskForHelp(0);
+    WaitForRequest(GameCommand(ServerConstants::ROLLED));
+    EXPECT_EQ(
+        WaitForRequest(GameCommand(ServerConstants::GET_REJOIN_DATA), 6).GetInt(ServerKeys::kLastActionId),
+        -1);
+    AnswerRejoin(/*turnSeat=*/1, {RollRelay(0, 2, 1)});
+    game.WaitUntil([this] { return game.Match().isMyTurn; });
+}
+
+// A match on a line that spoils what the server sends.
+using FaultyLine = ScriptedGame;
+
+TEST_F(FaultyLine, ARelayThatComesTwiceIsPlayedOnce) {
+    StartMatch({.mySeat = 1});
+    Relay(RollRelay(0, 3, 1));
+    --actionCount;
+    Relay(RollRelay(0, 3, 1));
+    game.Wait(3);
+    EXPECT_EQ(MatchDriver().actionID, 0);
+    EXPECT_TRUE(game.Match().isMyTurn);
+    EXPECT_FALSE(game.IsShown("DialogWrongMessage"));
 }
 
 // Once the server has said that nothing was missed, no countdown runs, and a relay in order that cannot be
