@@ -15,7 +15,7 @@ constexpr int kLongestLine = 60;
 // Seats 1 to 4, clockwise from the lower left, where the seat panels of a match stand.
 constexpr std::array<Vec2, 4> kCorners = {Vec2{-1, -1}, Vec2{-1, 1}, Vec2{1, 1}, Vec2{1, -1}};
 
-ChatController::Seat BuildSeat(GameObject& parent, int number) {
+void BuildSeat(ChatController::Seat& seat, GameObject& parent, int number) {
     const Vec2 corner = kCorners[number - 1];
     GameObject& root =
         parent.CreateChild("Seat" + std::to_string(number),
@@ -24,7 +24,6 @@ ChatController::Seat BuildSeat(GameObject& parent, int number) {
     const float mirror = -corner.x;
     const float edge = -corner.y * kSeatPanelSize.y / 2;
 
-    ChatController::Seat seat;
     seat.emoPlayer =
         &theme::Sprite(root, "EmoPlayer", {.at = {27 * mirror, edge * 1.7F}, .size = {104, 104}});
     // The controllers grow the bubble by its own scale, so a holder turns it towards the board.
@@ -39,7 +38,6 @@ ChatController::Seat BuildSeat(GameObject& parent, int number) {
     seat.lblChatMsg->gameObject->localScale = turned;  // Reads the right way round.
     seat.emoPlayer->gameObject->SetActive(false);
     seat.chatMsg->gameObject->SetActive(false);
-    return seat;
 }
 
 // Bubbles for each of four seats, for a screen without seat panels. Both controllers show them.
@@ -48,7 +46,7 @@ void BuildSeatBubbles(MatchScene& match) {
     root.depth = kBubbleDepth;
     auto& bubbles = root.Add<ChatController>();
     for (int number = 1; number <= std::ssize(bubbles.seats); ++number) {
-        bubbles.seats[number - 1] = BuildSeat(root, number);
+        BuildSeat(bubbles.seats[number - 1], root, number);
     }
     root.Add<EmotionChatController>().seats = bubbles.seats;
 }

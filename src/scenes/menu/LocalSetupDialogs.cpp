@@ -92,7 +92,7 @@ void AddBoardTile(BoardChooser& chooser, GameObject& grid, int board) {
 
     ui::Sprite& picture =
         theme::Sprite(tile, "Picture", {.at = {0, 17}, .size = {kTilePicture, kTilePicture}});
-    chooser.tiles.push_back({&picture, &mark});
+    chooser.tiles.push_back({picture, mark});
     theme::Label(tile, "LblName",
                  {.text = BoardChooser::NameKey(board),
                   .at = {0, -79},

@@ -8,6 +8,15 @@
 
 namespace hangars {
 
+ChatController::Seat& ChatController::Seat::operator=(const Seat& other) {
+    emoPlayer = other.emoPlayer;
+    chatMsg = other.chatMsg;
+    lblChatMsg = other.lblChatMsg;
+    emoToHideCount = other.emoToHideCount;
+    sentenceToHideCount = other.sentenceToHideCount;
+    return *this;
+}
+
 void ChatController::ShowEmotion(int currentPlayerIndex, const std::string& emotionName) {
     if (emotionName.empty()) return;
     Seat& seat = seats[SeatNumber(currentPlayerIndex) - 1];

@@ -26,7 +26,7 @@ void BoardChooser::Update() {
 void BoardChooser::HangNextPicture() { HangPicture(picturesHung_++); }
 
 void BoardChooser::HangPicture(int board) {
-    ui::Sprite& sprite = *tiles[board].picture;
+    ui::Sprite& sprite = tiles[board].picture;
     ShowPicture(sprite, board);
     Pictures& pictures = Pictures::Get();
     const float width = sprite.size.x * sprite.gameObject->localScale.x;
@@ -56,7 +56,7 @@ void BoardChooser::BtnCloseClicked() {
 
 void BoardChooser::ShowChosen(int board) {
     chosen_ = board;
-    for (int each = 0; each < std::ssize(tiles); ++each) tiles[each].chosenMark->SetActive(each == board);
+    for (int each = 0; each < std::ssize(tiles); ++each) tiles[each].chosenMark.SetActive(each == board);
     ShowPicture(*imgChosen, board);
     lblChosen->SetKey(NameKey(board));
     stackingHint->SetActive(board != rules::kDangerZoneBoard);

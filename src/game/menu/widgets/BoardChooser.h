@@ -20,8 +20,8 @@ class GUIOptions;
 class BoardChooser : public DialogBase {
 public:
     struct Tile {
-        ui::Sprite* picture = nullptr;
-        GameObject* chosenMark = nullptr;
+        ui::Sprite& picture;
+        GameObject& chosenMark;
     };
 
     // The key of a board's name. Boards count from 0 here.
@@ -36,7 +36,7 @@ public:
     // The danger-zone board is pictured with its ring only while the page has the zone on.
     void ShowDangerZone(bool isOn);
 
-    GUIOptions* guiOptions = nullptr;
+    Required<GUIOptions> guiOptions{this, "guiOptions"};
     std::vector<Tile> tiles;  // By board.
 
     // On the page.

@@ -226,9 +226,13 @@ TEST(ChatController, ABubbleShownAgainOutlastsItsFirstTimer) {
     EngineDriver game;
     game.Load([](Scene& scene) {
         GameObject& screen = scene.CreateScreen("Screen");
-        ChatController::Seat& seat = screen.Add<ChatController>().seats[0];
-        seat.chatMsg = &screen.CreateChild("Bubble").Add<ui::Sprite>();
-        seat.lblChatMsg = &seat.chatMsg->gameObject->Add<ui::Label>();
+        auto& bubbles = screen.Add<ChatController>();
+        for (ChatController::Seat& seat : bubbles.seats) {
+            const bool isFirst = &seat == &bubbles.seats[0];
+            seat.emoPlayer = &screen.CreateChild("Emotion").Add<ui::Sprite>();
+            seat.chatMsg = &screen.CreateChild(isFirst ? "Bubble" : "OtherBubble").Add<ui::Sprite>();
+            seat.lblChatMsg = &seat.chatMsg->gameObject->Add<ui::Label>();
+        }
     });
     game.The<ChatController>().ShowDefinedSentence(1, "sentence_1");
     game.Wait(3);

@@ -187,7 +187,7 @@ TEST_F(LocalSetupPage, OnlyTheLastBoardOffersTheDangerZoneAndInsistsOnStacking) 
 TEST_F(LocalSetupPage, TheDangerZoneBoardShowsItsRingWhileTheZoneIsOn) {
     const auto pictures = [this] {
         return std::vector{game.Find("BtnBoardPicture/Picture").Get<ui::Sprite>()->sprite,
-                           game.The<BoardChooser>().tiles.at(16).picture->sprite};
+                           game.The<BoardChooser>().tiles.at(16).picture.sprite};
     };
     const std::vector<std::string> withRing(2, "_Map/map_16_dz");
     const std::vector<std::string> without(2, "_Map/map_16");
