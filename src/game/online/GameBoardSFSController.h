@@ -307,6 +307,7 @@ private:
     static constexpr int kNotAsked = -2;
     static constexpr int kNoActionYet = -1;
     int standingAskedAt_ = kNotAsked;
+    int answersBeforeTheStart_ = 0;  // Answers that the match has not begun.
     // The action id at which this board last played for a seat that is away.
     int helpedAt_ = kNotAsked;
 

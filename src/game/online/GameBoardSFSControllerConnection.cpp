@@ -20,6 +20,10 @@ constexpr const char* kFirstPingWatch = "CheckServerPingFeedback1";
 constexpr const char* kSecondPingWatch = "CheckServerPingFeedback2";
 constexpr const char* kStandingWatch = "CheckMatchStanding";
 constexpr const char* kHelpWatch = "CheckHelpedTurn";
+constexpr const char* kStandingAgain = "AskWhereMatchStandsAgain";
+// Answers that the match has not begun, a few seconds apart, after which it is taken for over: the server
+// gives the seats 10 s to confirm the start.
+constexpr int kAnswersBeforeTheStart = 4;
 
 constexpr float kResendSeconds = 3;
 constexpr float kEchoSeconds = 5;
@@ -138,11 +142,14 @@ void GameBoardSFSController::OnMatchStanding(const net::Object& reply) {
     // its turns stop again.
     if (stage_ != Stage::Playing || actionID != standingAskedAt_ || IsBoardBusy()) return;
     // Before the first action the server may still be waiting for another seat to confirm the start, and
-    // says so as it says that a match is over: only a match that has begun can have ended unseen.
+    // says so as it says that a match is over. It waits a few seconds at most, so the board asks again, and
+    // takes the match for over once the start is long past: else a spoilt answer would leave it waiting.
     if (!reply.ContainsKey(rules::ServerKeys::kSecondsPassed)) {
-        if (actionID == kNoActionYet) {
+        if (actionID == kNoActionYet && ++answersBeforeTheStart_ < kAnswersBeforeTheStart) {
             standingAskedAt_ = kNotAsked;
-            return;
+            return Invoke(kStandingAgain, kEchoSeconds, [this] {
+                if (actionID == kNoActionYet) AskWhereMatchStands();
+            });
         }
         return GameEndedOnRejoin();
     }

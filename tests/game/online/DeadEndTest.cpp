@@ -250,6 +250,32 @@ TEST_F(StalledMatch, AnEmptyAnswerBeforeTheFirstActionIsNoEnd) {
     EXPECT_EQ(MatchDriver().actionID, 0);
 }
 
+// It waits for that no longer than its start's time limit, so the board asks again: a spoilt answer would
+// otherwise leave it waiting for good. Once the start is long past, the match is over.
+TEST_F(StalledMatch, AnEmptyAnswerBeforeTheFirstActionIsAskedAboutAgain) {
+    Stall();
+    server.Push(ServerConstants::GET_REJOIN_DATA);
+    EXPECT_EQ(WaitForRequest(GameCommand(ServerConstants::GET_REJOIN_DATA), /*mostSeconds=*/6)
+                  .GetInt(ServerKeys::kLastActionId),
+              -1);
+    AnswerRejoin(/*turnSeat=*/0, {RollRelay(0, 3, 1)});
+    game.WaitUntil([this] { return game.Match().isMyTurn; });
+    EXPECT_EQ(MatchDriver().actionID, 0);
+}
+
+TEST_F(StalledMatch, EmptyAnswersLongAfterTheStartEndTheMatch) {
+    Stall();
+    server.Push(ServerConstants::GET_REJOIN_DATA);
+    for (int answer = 1; answer < 4; ++answer) {
+        game.Wait(1);
+        EXPECT_FALSE(game.IsShown("DialogMessage")) << answer;
+        WaitForRequest(GameCommand(ServerConstants::GET_REJOIN_DATA), /*mostSeconds=*/6);
+        server.Push(ServerConstants::GET_REJOIN_DATA);
+    }
+    game.WaitFor("DialogMessage", /*mostSeconds=*/2);
+    EXPECT_EQ(game.TextOf("DialogMessage/LblMessage"), ui::Localize("game_ended"));
+}
+
 TEST_F(StalledMatch, AnAnswerThatMakesNoSenseIsNoAnswer) {
     Stall();
     // Two actions, and the time of one.
