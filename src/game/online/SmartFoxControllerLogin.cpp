@@ -93,11 +93,15 @@ void SmartFoxController::OnLogin(const net::Event& evt) {
     HideDialogLoading();
     const std::string& id = evt.user.name;
     // A reply without the player's data would leave the game named but never logged in, with nothing
-    // further to wait for.
-    if (!GUIFriend::IsValidId(id) || evt.params.IsEmpty()) {
+    // further to wait for; one without the room groups that the login asked for, with nowhere to play.
+    const bool lacksRoomGroups =
+        gameUtil->availableRoomGroups.empty() && evt.params.GetStringArray(ServerKeys::kRoomGroups).empty();
+    if (!GUIFriend::IsValidId(id) || evt.params.IsEmpty() || lacksRoomGroups) {
         // The server holds this connection for whoever it has let in, so another login on it would be
         // refused: the next attempt starts on a connection of its own.
-        Log("Login error: {}", evt.params.IsEmpty() ? "no player data" : "no player id");
+        Log("Login error: {}", !GUIFriend::IsValidId(id) ? "no player id"
+                               : evt.params.IsEmpty()    ? "no player data"
+                                                         : "no room groups");
         ResetSmartFoxConnection();
         return ShowServerErrorMessage(ui::Localize("login_fail"), /*reconnectOnOk=*/false);
     }

@@ -111,19 +111,6 @@ TEST_F(DeadEnd, ALoginThatIsNeverAnsweredEndsAsAFailedConnectionDoes) {
     EXPECT_TRUE(StateOf(game).isLoggedIn);
 }
 
-TEST_F(DeadEnd, ALoginAnsweredWithoutAUserHasFailed) {
-    route.filter = SpoilLoginAnswers;
-    route.Launch();
-    EXPECT_EQ(Dismiss(), ui::Localize("login_fail"));
-    EXPECT_TRUE(game.CanTap("GUIMainMenu/BtnLocal"));
-
-    // The server has let a guest in on that connection, and would take no other login on it.
-    route.filter = nullptr;
-    game.Tap("GUIMainMenu/BtnOnline");
-    game.WaitFor("GUIRooms");
-    EXPECT_TRUE(StateOf(game).isLoggedIn);
-}
-
 // What the login reply says of me, changed to what no player could have.
 ServerRoute::Filter Changing(std::string_view key, std::string value) {
     return [key, value](std::string& payload) {
@@ -137,6 +124,22 @@ ServerRoute::Filter Changing(std::string_view key, std::string value) {
             message->body.PutObject(net::keys::kUser, user).PutObject(net::keys::kParams, data));
         return true;
     };
+}
+
+TEST_F(DeadEnd, ALoginAnsweredWithoutAUserOrItsRoomGroupsHasFailed) {
+    for (const ServerRoute::Filter& spoil :
+         {ServerRoute::Filter(SpoilLoginAnswers), Changing(ServerKeys::kRoomGroups, "G1")}) {
+        route.filter = spoil;
+        route.Launch();
+        EXPECT_EQ(Dismiss(), ui::Localize("login_fail"));
+        EXPECT_TRUE(game.CanTap("GUIMainMenu/BtnLocal"));
+
+        // The server has let a guest in on that connection, and would take no other login on it.
+        route.filter = nullptr;
+        game.Tap("GUIMainMenu/BtnOnline");
+        game.WaitFor("GUIRooms");
+        EXPECT_TRUE(StateOf(game).isLoggedIn);
+    }
 }
 
 TEST_F(DeadEnd, NothingThatNoPlayerCouldHaveIsSaved) {
