@@ -96,12 +96,14 @@ void SmartFoxController::OnLogin(const net::Event& evt) {
     // further to wait for; one without the room groups that the login asked for, with nowhere to play.
     const bool lacksRoomGroups =
         gameUtil->availableRoomGroups.empty() && evt.params.GetStringArray(ServerKeys::kRoomGroups).empty();
-    if (!GUIFriend::IsValidId(id) || evt.params.IsEmpty() || lacksRoomGroups) {
+    const char* const fault = !GUIFriend::IsValidId(id) ? "no player id"
+                              : evt.params.IsEmpty()    ? "no player data"
+                              : lacksRoomGroups         ? "no room groups"
+                                                        : nullptr;
+    if (fault) {
         // The server holds this connection for whoever it has let in, so another login on it would be
         // refused: the next attempt starts on a connection of its own.
-        Log("Login error: {}", !GUIFriend::IsValidId(id) ? "no player id"
-                               : evt.params.IsEmpty()    ? "no player data"
-                                                         : "no room groups");
+        Log("Login error: {}", fault);
         ResetSmartFoxConnection();
         return ShowServerErrorMessage(ui::Localize("login_fail"), /*reconnectOnOk=*/false);
     }
